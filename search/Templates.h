@@ -1,0 +1,113 @@
+// The catalogue: 733 expression templates in postfix over the letters A to D.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace zelka {
+
+inline constexpr std::size_t TemplateCount = 733;
+
+// One representative of each class of the 7680 forms (24 letter orders x 64 operator
+// triples x 5 bracketings) whose absolute values agree as functions of A, B, C, D: the
+// first one met when enumerating bracketing, then operator triple, then letter order.
+// Stored index k (1 to 733) is Templates[k - 1]; the search visits them from the last.
+// Each entry is 7 characters: the four letters once each and three of "+-*/"; an operator
+// takes the two values below it, the lower one as its left operand.
+inline constexpr std::array<std::string_view, TemplateCount> Templates = {
+    "AB+C+D+", "AB+C+D-", "AB+D+C-", "AC+D+B-", "BC+D+A-", "AB+C+D*", "AB+D+C*", "AC+D+B*",
+    "BC+D+A*", "AB+C+D/", "AB+D+C/", "AC+D+B/", "BC+D+A/", "AB+C-D-", "AC+B-D-", "AD+B-C-",
+    "AB+C-D*", "AB+D-C*", "AC+B-D*", "AC+D-B*", "AD+B-C*", "AD+C-B*", "BC+A-D*", "BC+D-A*",
+    "BD+A-C*", "BD+C-A*", "CD+A-B*", "CD+B-A*", "AB+C-D/", "AB+D-C/", "AC+B-D/", "AC+D-B/",
+    "AD+B-C/", "AD+C-B/", "BC+A-D/", "BC+D-A/", "BD+A-C/", "BD+C-A/", "CD+A-B/", "CD+B-A/",
+    "AB+C*D+", "AB+D*C+", "AC+B*D+", "AC+D*B+", "AD+B*C+", "AD+C*B+", "BC+A*D+", "BC+D*A+",
+    "BD+A*C+", "BD+C*A+", "CD+A*B+", "CD+B*A+", "AB+C*D-", "AB+D*C-", "AC+B*D-", "AC+D*B-",
+    "AD+B*C-", "AD+C*B-", "BC+A*D-", "BC+D*A-", "BD+A*C-", "BD+C*A-", "CD+A*B-", "CD+B*A-",
+    "AB+C*D*", "AC+B*D*", "AD+B*C*", "BC+A*D*", "BD+A*C*", "CD+A*B*", "AB+C*D/", "AB+D*C/",
+    "AC+B*D/", "AC+D*B/", "AD+B*C/", "AD+C*B/", "BC+A*D/", "BC+D*A/", "BD+A*C/", "BD+C*A/",
+    "CD+A*B/", "CD+B*A/", "AB+C/D+", "AB+D/C+", "AC+B/D+", "AC+D/B+", "AD+B/C+", "AD+C/B+",
+    "BC+A/D+", "BC+D/A+", "BD+A/C+", "BD+C/A+", "CD+A/B+", "CD+B/A+", "AB+C/D-", "AB+D/C-",
+    "AC+B/D-", "AC+D/B-", "AD+B/C-", "AD+C/B-", "BC+A/D-", "BC+D/A-", "BD+A/C-", "BD+C/A-",
+    "CD+A/B-", "CD+B/A-", "AB+C/D/", "AC+B/D/", "AD+B/C/", "BC+A/D/", "BD+A/C/", "CD+A/B/",
+    "AB-C*D+", "AB-D*C+", "AC-B*D+", "AC-D*B+", "AD-B*C+", "AD-C*B+", "BA-C*D+", "BA-D*C+",
+    "BC-A*D+", "BC-D*A+", "BD-A*C+", "BD-C*A+", "CA-B*D+", "CA-D*B+", "CB-A*D+", "CB-D*A+",
+    "CD-A*B+", "CD-B*A+", "DA-B*C+", "DA-C*B+", "DB-A*C+", "DB-C*A+", "DC-A*B+", "DC-B*A+",
+    "AB-C*D*", "AC-B*D*", "AD-B*C*", "BC-A*D*", "BD-A*C*", "CD-A*B*", "AB-C*D/", "AB-D*C/",
+    "AC-B*D/", "AC-D*B/", "AD-B*C/", "AD-C*B/", "BC-A*D/", "BC-D*A/", "BD-A*C/", "BD-C*A/",
+    "CD-A*B/", "CD-B*A/", "AB-C/D+", "AB-D/C+", "AC-B/D+", "AC-D/B+", "AD-B/C+", "AD-C/B+",
+    "BA-C/D+", "BA-D/C+", "BC-A/D+", "BC-D/A+", "BD-A/C+", "BD-C/A+", "CA-B/D+", "CA-D/B+",
+    "CB-A/D+", "CB-D/A+", "CD-A/B+", "CD-B/A+", "DA-B/C+", "DA-C/B+", "DB-A/C+", "DB-C/A+",
+    "DC-A/B+", "DC-B/A+", "AB-C/D/", "AC-B/D/", "AD-B/C/", "BC-A/D/", "BD-A/C/", "CD-A/B/",
+    "AB*C+D+", "AC*B+D+", "AD*B+C+", "BC*A+D+", "BD*A+C+", "CD*A+B+", "AB*C+D-", "AB*D+C-",
+    "AC*B+D-", "AC*D+B-", "AD*B+C-", "AD*C+B-", "BC*A+D-", "BC*D+A-", "BD*A+C-", "BD*C+A-",
+    "CD*A+B-", "CD*B+A-", "AB*C+D*", "AB*D+C*", "AC*B+D*", "AC*D+B*", "AD*B+C*", "AD*C+B*",
+    "BC*A+D*", "BC*D+A*", "BD*A+C*", "BD*C+A*", "CD*A+B*", "CD*B+A*", "AB*C+D/", "AB*D+C/",
+    "AC*B+D/", "AC*D+B/", "AD*B+C/", "AD*C+B/", "BC*A+D/", "BC*D+A/", "BD*A+C/", "BD*C+A/",
+    "CD*A+B/", "CD*B+A/", "AB*C-D-", "AC*B-D-", "AD*B-C-", "BC*A-D-", "BD*A-C-", "CD*A-B-",
+    "AB*C-D*", "AB*D-C*", "AC*B-D*", "AC*D-B*", "AD*B-C*", "AD*C-B*", "BC*A-D*", "BC*D-A*",
+    "BD*A-C*", "BD*C-A*", "CD*A-B*", "CD*B-A*", "AB*C-D/", "AB*D-C/", "AC*B-D/", "AC*D-B/",
+    "AD*B-C/", "AD*C-B/", "BC*A-D/", "BC*D-A/", "BD*A-C/", "BD*C-A/", "CD*A-B/", "CD*B-A/",
+    "AB*C*D+", "AB*D*C+", "AC*D*B+", "BC*D*A+", "AB*C*D-", "AB*D*C-", "AC*D*B-", "BC*D*A-",
+    "AB*C*D*", "AB*C*D/", "AB*D*C/", "AC*D*B/", "BC*D*A/", "AB*C/D+", "AB*D/C+", "AC*B/D+",
+    "AC*D/B+", "AD*B/C+", "AD*C/B+", "BC*A/D+", "BC*D/A+", "BD*A/C+", "BD*C/A+", "CD*A/B+",
+    "CD*B/A+", "AB*C/D-", "AB*D/C-", "AC*B/D-", "AC*D/B-", "AD*B/C-", "AD*C/B-", "BC*A/D-",
+    "BC*D/A-", "BD*A/C-", "BD*C/A-", "CD*A/B-", "CD*B/A-", "AB*C/D/", "AC*B/D/", "AD*B/C/",
+    "BC*A/D/", "BD*A/C/", "CD*A/B/", "AB/C+D+", "AC/B+D+", "AD/B+C+", "BA/C+D+", "BC/A+D+",
+    "BD/A+C+", "CA/B+D+", "CB/A+D+", "CD/A+B+", "DA/B+C+", "DB/A+C+", "DC/A+B+", "AB/C+D-",
+    "AB/D+C-", "AC/B+D-", "AC/D+B-", "AD/B+C-", "AD/C+B-", "BA/C+D-", "BA/D+C-", "BC/A+D-",
+    "BC/D+A-", "BD/A+C-", "BD/C+A-", "CA/B+D-", "CA/D+B-", "CB/A+D-", "CB/D+A-", "CD/A+B-",
+    "CD/B+A-", "DA/B+C-", "DA/C+B-", "DB/A+C-", "DB/C+A-", "DC/A+B-", "DC/B+A-", "AB/C+D*",
+    "AB/D+C*", "AC/B+D*", "AC/D+B*", "AD/B+C*", "AD/C+B*", "BA/C+D*", "BA/D+C*", "BC/A+D*",
+    "BC/D+A*", "BD/A+C*", "BD/C+A*", "CA/B+D*", "CA/D+B*", "CB/A+D*", "CB/D+A*", "CD/A+B*",
+    "CD/B+A*", "DA/B+C*", "DA/C+B*", "DB/A+C*", "DB/C+A*", "DC/A+B*", "DC/B+A*", "AB/C+D/",
+    "AB/D+C/", "AC/B+D/", "AC/D+B/", "AD/B+C/", "AD/C+B/", "BA/C+D/", "BA/D+C/", "BC/A+D/",
+    "BC/D+A/", "BD/A+C/", "BD/C+A/", "CA/B+D/", "CA/D+B/", "CB/A+D/", "CB/D+A/", "CD/A+B/",
+    "CD/B+A/", "DA/B+C/", "DA/C+B/", "DB/A+C/", "DB/C+A/", "DC/A+B/", "DC/B+A/", "AB/C-D-",
+    "AC/B-D-", "AD/B-C-", "BA/C-D-", "BC/A-D-", "BD/A-C-", "CA/B-D-", "CB/A-D-", "CD/A-B-",
+    "DA/B-C-", "DB/A-C-", "DC/A-B-", "AB/C-D*", "AB/D-C*", "AC/B-D*", "AC/D-B*", "AD/B-C*",
+    "AD/C-B*", "BA/C-D*", "BA/D-C*", "BC/A-D*", "BC/D-A*", "BD/A-C*", "BD/C-A*", "CA/B-D*",
+    "CA/D-B*", "CB/A-D*", "CB/D-A*", "CD/A-B*", "CD/B-A*", "DA/B-C*", "DA/C-B*", "DB/A-C*",
+    "DB/C-A*", "DC/A-B*", "DC/B-A*", "AB/C-D/", "AB/D-C/", "AC/B-D/", "AC/D-B/", "AD/B-C/",
+    "AD/C-B/", "BA/C-D/", "BA/D-C/", "BC/A-D/", "BC/D-A/", "BD/A-C/", "BD/C-A/", "CA/B-D/",
+    "CA/D-B/", "CB/A-D/", "CB/D-A/", "CD/A-B/", "CD/B-A/", "DA/B-C/", "DA/C-B/", "DB/A-C/",
+    "DB/C-A/", "DC/A-B/", "DC/B-A/", "AB/C/D+", "AB/D/C+", "AC/D/B+", "BA/C/D+", "BA/D/C+",
+    "BC/D/A+", "CA/B/D+", "CA/D/B+", "CB/D/A+", "DA/B/C+", "DA/C/B+", "DB/C/A+", "AB/C/D-",
+    "AB/D/C-", "AC/D/B-", "BA/C/D-", "BA/D/C-", "BC/D/A-", "CA/B/D-", "CA/D/B-", "CB/D/A-",
+    "DA/B/C-", "DA/C/B-", "DB/C/A-", "AB/C/D/", "BA/C/D/", "CA/B/D/", "DA/B/C/", "AB+CD+*",
+    "AC+BD+*", "AD+BC+*", "AB+CD+/", "AC+BD+/", "AD+BC+/", "BC+AD+/", "BD+AC+/", "CD+AB+/",
+    "AB+CD-*", "AC+BD-*", "AD+BC-*", "BC+AD-*", "BD+AC-*", "CD+AB-*", "AB+CD-/", "AC+BD-/",
+    "AD+BC-/", "BC+AD-/", "BD+AC-/", "CD+AB-/", "AB-CD+/", "AC-BD+/", "AD-BC+/", "BC-AD+/",
+    "BD-AC+/", "CD-AB+/", "AB-CD-*", "AC-BD-*", "AD-BC-*", "AB-CD-/", "AC-BD-/", "AD-BC-/",
+    "BC-AD-/", "BD-AC-/", "CD-AB-/", "AB*CD+/", "AC*BD+/", "AD*BC+/", "BC*AD+/", "BD*AC+/",
+    "CD*AB+/", "AB*CD-/", "AC*BD-/", "AD*BC-/", "BC*AD-/", "BD*AC-/", "CD*AB-/", "AB*CD*+",
+    "AC*BD*+", "AD*BC*+", "AB*CD*-", "AC*BD*-", "AD*BC*-", "AB*CD/+", "AB*DC/+", "AC*BD/+",
+    "AC*DB/+", "AD*BC/+", "AD*CB/+", "BC*AD/+", "BC*DA/+", "BD*AC/+", "BD*CA/+", "CD*AB/+",
+    "CD*BA/+", "AB*CD/-", "AB*DC/-", "AC*BD/-", "AC*DB/-", "AD*BC/-", "AD*CB/-", "BC*AD/-",
+    "BC*DA/-", "BD*AC/-", "BD*CA/-", "CD*AB/-", "CD*BA/-", "AB/CD+/", "AC/BD+/", "AD/BC+/",
+    "BA/CD+/", "BC/AD+/", "BD/AC+/", "CA/BD+/", "CB/AD+/", "CD/AB+/", "DA/BC+/", "DB/AC+/",
+    "DC/AB+/", "AB/CD-/", "AC/BD-/", "AD/BC-/", "BA/CD-/", "BC/AD-/", "BD/AC-/", "CA/BD-/",
+    "CB/AD-/", "CD/AB-/", "DA/BC-/", "DB/AC-/", "DC/AB-/", "AB/CD/+", "AB/DC/+", "AC/BD/+",
+    "AC/DB/+", "AD/BC/+", "AD/CB/+", "BA/CD/+", "BA/DC/+", "BC/DA/+", "BD/CA/+", "CA/DB/+",
+    "CB/DA/+", "AB/CD/-", "AB/DC/-", "AC/BD/-", "AC/DB/-", "AD/BC/-", "AD/CB/-", "BA/CD/-",
+    "BA/DC/-", "BC/DA/-", "BD/CA/-", "CA/DB/-", "CB/DA/-", "ABC+/D+", "ABD+/C+", "ACD+/B+",
+    "BAC+/D+", "BAD+/C+", "BCD+/A+", "CAB+/D+", "CAD+/B+", "CBD+/A+", "DAB+/C+", "DAC+/B+",
+    "DBC+/A+", "ABC+/D-", "ABD+/C-", "ACD+/B-", "BAC+/D-", "BAD+/C-", "BCD+/A-", "CAB+/D-",
+    "CAD+/B-", "CBD+/A-", "DAB+/C-", "DAC+/B-", "DBC+/A-", "ABC-/D+", "ABD-/C+", "ACB-/D+",
+    "ACD-/B+", "ADB-/C+", "ADC-/B+", "BAC-/D+", "BAD-/C+", "BCA-/D+", "BCD-/A+", "BDA-/C+",
+    "BDC-/A+", "CAB-/D+", "CAD-/B+", "CBA-/D+", "CBD-/A+", "CDA-/B+", "CDB-/A+", "DAB-/C+",
+    "DAC-/B+", "DBA-/C+", "DBC-/A+", "DCA-/B+", "DCB-/A+", "ABC+D+/", "BAC+D+/", "CAB+D+/",
+    "DAB+C+/", "ABC+D-/", "ABD+C-/", "ACD+B-/", "BAC+D-/", "BAD+C-/", "BCD+A-/", "CAB+D-/",
+    "CAD+B-/", "CBD+A-/", "DAB+C-/", "DAC+B-/", "DBC+A-/", "ABC*D+/", "ABD*C+/", "ACD*B+/",
+    "BAC*D+/", "BAD*C+/", "BCD*A+/", "CAB*D+/", "CAD*B+/", "CBD*A+/", "DAB*C+/", "DAC*B+/",
+    "DBC*A+/", "ABC*D-/", "ABD*C-/", "ACD*B-/", "BAC*D-/", "BAD*C-/", "BCD*A-/", "CAB*D-/",
+    "CAD*B-/", "CBD*A-/", "DAB*C-/", "DAC*B-/", "DBC*A-/", "ABC/D+/", "ABD/C+/", "ACB/D+/",
+    "ACD/B+/", "ADB/C+/", "ADC/B+/", "BAC/D+/", "BAD/C+/", "BCA/D+/", "BCD/A+/", "BDA/C+/",
+    "BDC/A+/", "CAB/D+/", "CAD/B+/", "CBA/D+/", "CBD/A+/", "CDA/B+/", "CDB/A+/", "DAB/C+/",
+    "DAC/B+/", "DBA/C+/", "DBC/A+/", "DCA/B+/", "DCB/A+/", "ABC/D-/", "ABD/C-/", "ACB/D-/",
+    "ACD/B-/", "ADB/C-/", "ADC/B-/", "BAC/D-/", "BAD/C-/", "BCA/D-/", "BCD/A-/", "BDA/C-/",
+    "BDC/A-/", "CAB/D-/", "CAD/B-/", "CBA/D-/", "CBD/A-/", "CDA/B-/", "CDB/A-/", "DAB/C-/",
+    "DAC/B-/", "DBA/C-/", "DBC/A-/", "DCA/B-/", "DCB/A-/",
+};
+
+}  // namespace zelka

@@ -1,0 +1,124 @@
+// How a search runs: evaluate the whole catalogue, keep what is in range, order by value,
+// render, drop repeated renderings, add the lines.
+#include "ZelkaSearch.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+#include "CheckedInt.h"
+#include "QuickCatalogue.h"
+#include "SeenList.h"
+#include "Templates.h"
+#include "ZelkaErrors.h"
+
+namespace zelka {
+
+void FormatResultLine(std::string_view expr, std::int32_t value, std::string& out)
+{
+    constexpr std::size_t ExprWidth = 10;
+    constexpr std::size_t ValueWidth = 3;
+    std::array<char, 16> digits;
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    const auto valueLength = static_cast<std::size_t>(end - digits.data());
+
+    out.clear();
+    if (expr.size() < ExprWidth)
+        out.append(ExprWidth - expr.size(), ' ');
+    out.append(expr);
+    out.push_back('=');
+    if (valueLength < ValueWidth)
+        out.append(ValueWidth - valueLength, ' ');
+    out.append(digits.data(), valueLength);
+}
+
+std::string FormatSurveyPrefix(const TDigitSet& digits)
+{
+    std::string prefix;
+    for (const std::uint8_t digit : digits)
+        prefix += std::to_string(digit);
+    return prefix + ": ";
+}
+
+void TZelkaSearch::SearchOneSet(std::uint8_t A, std::uint8_t B, std::uint8_t C, std::uint8_t D)
+{
+    const TDigitSet digits{A, B, C, D};
+    for (std::size_t letter = 0; letter < digits.size(); ++letter)
+        if (digits[letter] > 9)
+            throw TRangeError("range error: digit " + std::string(1, static_cast<char>('A' + letter)) +
+                              " is " + std::to_string(digits[letter]) + ", not 0 to 9");
+    Search(digits, std::numeric_limits<std::size_t>::max());
+}
+
+void TZelkaSearch::Search(const TDigitSet& digits, std::size_t lineLimit)
+{
+    const TQuickCatalogue& catalogue = TQuickCatalogue::Instance();
+    TQuickCatalogue::TNodeValues values;
+    catalogue.Evaluate(digits, values);
+    FResults.Clear();
+
+    // The templates whose value is an integer in range, as keys value * 1024 + visit, where
+    // visit counts from the last stored template. Sorting the keys gives the order of
+    // AddResult's stable insertion in visiting order: by value, equal values as visited.
+    constexpr unsigned VisitBits = 10;
+    static_assert(TemplateCount <= (1u << VisitBits));
+    std::array<std::uint32_t, TemplateCount> keys;
+    std::size_t keyCount = 0;
+    for (std::size_t visit = 0; visit < TemplateCount; ++visit) {
+        std::int32_t value;
+        if (IntegerValueInRange(catalogue.ValueOf(TemplateCount - 1 - visit, values), FMin, FMax, value))
+            keys[keyCount++] = static_cast<std::uint32_t>(value) << VisitBits | static_cast<std::uint32_t>(visit);
+    }
+    std::sort(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(keyCount));
+
+    // Two templates can render alike only when digits repeat, and then they have the same
+    // value, so the first of them in this order is also the first visited: the one listed.
+    TSeenList seen;
+    for (std::size_t k = 0; k < keyCount && FResults.Count() < lineLimit; ++k) {
+        const std::size_t visit = keys[k] & ((1u << VisitBits) - 1);
+        const auto value = static_cast<std::int32_t>(keys[k] >> VisitBits);
+        const TRenderedText expr = catalogue.Render(TemplateCount - 1 - visit, digits);
+        if (seen.IsNew(expr.Text()))
+            AddResult(expr.Text(), value);
+    }
+}
+
+void TZelkaSearch::AddResult(std::string_view expr, std::int32_t value)
+{
+    const std::int32_t absolute = CheckedAbs(value);
+    std::size_t position = FResults.Count();
+    if (position >= ValueCapacity)
+        throw TRangeError("more than " + std::to_string(ValueCapacity) + " result lines");
+    while (position > 0 && absolute < FValues[position - 1]) {
+        FValues[position] = FValues[position - 1];
+        --position;
+    }
+    FValues[position] = absolute;
+    FormatResultLine(expr, value, FLineBuffer);
+    FResults.Insert(position, FLineBuffer);
+}
+
+void TZelkaSearch::SearchAllSets(TOutputLines& lines)
+{
+    const std::string separator = "    ";
+    std::string line;
+    lines.Clear();
+    for (std::uint8_t a = 0; a <= 9; ++a)
+        for (std::uint8_t b = a; b <= 9; ++b)
+            for (std::uint8_t c = b; c <= 9; ++c)
+                for (std::uint8_t d = c; d <= 9; ++d) {
+                    const TDigitSet digits{a, b, c, d};
+                    // Only the last set's whole result is kept, in FResults; the others
+                    // are needed no further than the lines shown.
+                    const bool lastSet = (a == 9);
+                    Search(digits, lastSet ? std::numeric_limits<std::size_t>::max() : SurveyExpressionCount);
+                    line = FormatSurveyPrefix(digits);
+                    for (std::size_t j = 0; j < SurveyExpressionCount && j < FResults.Count(); ++j) {
+                        line += FResults[j];
+                        line += separator;
+                    }
+                    lines.Append(line);
+                }
+}
+
+}  // namespace zelka
