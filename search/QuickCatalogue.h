@@ -2,12 +2,12 @@
 // at once with shared subexpressions, and renderings made by filling in a skeleton.
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "TemplateEvaluation.h"
-#include "Templates.h"
 
 namespace zelka {
 
@@ -20,31 +20,46 @@ struct TQuickValue {
 
 class TQuickCatalogue {
 public:
-    // Nodes 0 to 3 are the letters A to D; the 733 templates share the others (993 in all).
-    static constexpr std::size_t NodeCapacity = 1024;
-    using TNodeValues = std::array<TQuickValue, NodeCapacity>;
+    using TNodeValues = std::vector<TQuickValue>;
 
-    // Built on first use from Templates.
+    // The catalogue of Templates, built on first use.
     static const TQuickCatalogue& Instance();
+
+    // Any distinct templates of four letters and three operators; raises as RenderTemplate.
+    explicit TQuickCatalogue(std::span<const std::string_view> templates);
+
+    std::size_t TemplateCount() const { return RootVisit.size(); }
+    // Nodes 0 to 3 are the letters A to D; the templates share the others (993 for Templates).
+    std::size_t NodeCount() const { return Nodes.size(); }
 
     // Fills values with the value of every node for these digits.
     void Evaluate(const TDigitSet& digits, TNodeValues& values) const;
 
-    // The value of Templates[index] among the values from Evaluate.
-    const TQuickValue& ValueOf(std::size_t index, const TNodeValues& values) const
+    // Each template's whole expression is a node of its own, and these nodes come last:
+    // root r is node FirstRoot() + r, the template visited at VisitOfRoot(r). The search
+    // visits the templates from the last, so visit v is templates[TemplateCount() - 1 - v].
+    std::size_t FirstRoot() const { return Nodes.size() - TemplateCount(); }
+    std::size_t VisitOfRoot(std::size_t root) const { return RootVisit[root]; }
+
+    // The value of the template visited at visit, among the values from Evaluate.
+    const TQuickValue& ValueOfVisit(std::size_t visit, const TNodeValues& values) const
     {
-        return values[RootNode[index]];
+        return values[FirstRoot() + RootOfVisit[visit]];
     }
 
-    // RenderTemplate(Templates[index], digits) without building intermediate texts; digits 0 to 9.
-    TRenderedText Render(std::size_t index, const TDigitSet& digits) const;
-
-    std::size_t NodeCount() const { return Nodes.size(); }
+    // RenderTemplate of the template visited at visit, without building intermediate
+    // texts; digits 0 to 9.
+    TRenderedText RenderVisit(std::size_t visit, const TDigitSet& digits) const;
 
 private:
     struct TNode {
         std::uint16_t Left;
         std::uint16_t Right;
+    };
+    // Consecutive nodes with one operator, evaluated by one tight loop.
+    struct TSegment {
+        std::size_t Begin;
+        std::size_t End;
         char Operator;
     };
     struct TTemplateSkeleton {
@@ -52,36 +67,31 @@ private:
         std::array<std::uint8_t, 4> LetterPosition;  // where A to D stand in Skeleton
     };
 
-    TQuickCatalogue();
-
     std::vector<TNode> Nodes;  // operands before the nodes that use them
-    std::array<std::uint16_t, TemplateCount> RootNode{};
-    std::array<TTemplateSkeleton, TemplateCount> Skeletons{};
+    std::vector<TSegment> Segments;
+    std::vector<std::uint16_t> RootVisit;
+    std::vector<std::uint16_t> RootOfVisit;
+    std::vector<TTemplateSkeleton> SkeletonOfVisit;
 };
-
-// The absolute value of v when it is defined and an integer.
-inline bool IntegerValue(const TQuickValue& v, std::int32_t& value)
-{
-    if (v.Den == 0 || v.Num % v.Den != 0)
-        return false;
-    const std::int32_t quotient = v.Num / v.Den;
-    value = quotient < 0 ? -quotient : quotient;
-    return true;
-}
 
 // True when v is defined and its absolute value is an integer from min to max.
 inline bool IntegerValueInRange(const TQuickValue& v, std::int32_t min, std::int32_t max,
                                 std::int32_t& value)
 {
-    if (v.Den == 0)
-        return false;
-    // Compare |Num| / |Den| with the bounds by multiplying, which is cheaper than dividing
-    // and lets most values out before the divisibility test.
+    // Compare |Num| / |Den| with the bounds by multiplying, and without branching on each
+    // test: which test fails varies from template to template and would be mispredicted.
     const std::int64_t num = v.Num < 0 ? -std::int64_t{v.Num} : v.Num;
     const std::int64_t den = v.Den < 0 ? -std::int64_t{v.Den} : v.Den;
-    if (num < std::int64_t{min} * den || num > std::int64_t{max} * den)
+    const bool inRange = (den != 0) & (num >= std::int64_t{min} * den) & (num <= std::int64_t{max} * den);
+    if (!inRange)
         return false;
-    return IntegerValue(v, value);
+    // A double division is faster than an integer one and exact here: both operands are
+    // far below 2^53, and a quotient that is an integer is then computed exactly.
+    const auto quotient = static_cast<std::int64_t>(static_cast<double>(num) / static_cast<double>(den));
+    if (quotient * den != num)
+        return false;
+    value = static_cast<std::int32_t>(quotient);
+    return true;
 }
 
 }  // namespace zelka

@@ -14,6 +14,9 @@ public:
     // At most this many distinct renderings; one search accepts at most 733.
     static constexpr std::size_t SeenCapacity = 65535;
 
+    // Sized for about expectedCount renderings; it grows past that.
+    explicit TSeenList(std::size_t expectedCount = 32);
+
     // True, recording expr, when expr has not been seen; false otherwise.
     // Raises TRangeError when a new expr would exceed SeenCapacity.
     bool IsNew(std::string_view expr);
@@ -25,7 +28,7 @@ private:
 
     std::string FText;  // the accepted renderings, end to end
     std::vector<std::pair<std::uint32_t, std::uint32_t>> FEntries;  // offset and length in FText
-    std::vector<std::uint32_t> FSlots = std::vector<std::uint32_t>(64);  // open addressing: entry + 1, or 0
+    std::vector<std::uint32_t> FSlots;  // open addressing, a power of two long: entry + 1, or 0
 };
 
 }  // namespace zelka

@@ -53,32 +53,51 @@ void TZelkaSearch::SearchOneSet(std::uint8_t A, std::uint8_t B, std::uint8_t C, 
 void TZelkaSearch::Search(const TDigitSet& digits, std::size_t lineLimit)
 {
     const TQuickCatalogue& catalogue = TQuickCatalogue::Instance();
-    TQuickCatalogue::TNodeValues values;
+    std::vector<TQuickValue>& values = FNodeValues;
     catalogue.Evaluate(digits, values);
+    const std::size_t templateCount = catalogue.TemplateCount();
     FResults.Clear();
 
     // The templates whose value is an integer in range, as keys value * 1024 + visit, where
-    // visit counts from the last stored template. Sorting the keys gives the order of
-    // AddResult's stable insertion in visiting order: by value, equal values as visited.
+    // visit counts from the last stored template. Sorting the keys gives the order that
+    // AddResult's stable insertion gives when called in visiting order: by value, equal
+    // values as visited.
     constexpr unsigned VisitBits = 10;
-    static_assert(TemplateCount <= (1u << VisitBits));
+    static_assert(TemplateCount <= (1u << VisitBits));  // the one catalogue the search uses
     std::array<std::uint32_t, TemplateCount> keys;
     std::size_t keyCount = 0;
-    for (std::size_t visit = 0; visit < TemplateCount; ++visit) {
+    const std::size_t firstRoot = catalogue.FirstRoot();
+    for (std::size_t root = 0; root < templateCount; ++root) {
         std::int32_t value;
-        if (IntegerValueInRange(catalogue.ValueOf(TemplateCount - 1 - visit, values), FMin, FMax, value))
-            keys[keyCount++] = static_cast<std::uint32_t>(value) << VisitBits | static_cast<std::uint32_t>(visit);
+        if (IntegerValueInRange(values[firstRoot + root], FMin, FMax, value))
+            keys[keyCount++] = static_cast<std::uint32_t>(value) << VisitBits |
+                               static_cast<std::uint32_t>(catalogue.VisitOfRoot(root));
     }
-    std::sort(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(keyCount));
+    // The survey needs three lines, so only the smallest keys are put in order at first;
+    // repeated renderings may take the walk below further, and then the rest is sorted.
+    const auto begin = keys.begin();
+    const auto end = begin + static_cast<std::ptrdiff_t>(keyCount);
+    std::size_t orderedCount = std::min(keyCount, lineLimit);
+    if (orderedCount == keyCount)
+        std::sort(begin, end);
+    else
+        std::partial_sort(begin, begin + static_cast<std::ptrdiff_t>(orderedCount), end);
 
-    // Two templates can render alike only when digits repeat, and then they have the same
-    // value, so the first of them in this order is also the first visited: the one listed.
-    TSeenList seen;
+    // Two templates can render alike only when digits repeat (distinct templates over
+    // distinct digits read differently), and then they have the same value, so the first of
+    // them in this order is also the first visited: the one listed.
+    const bool digitsRepeat = digits[0] == digits[1] || digits[0] == digits[2] || digits[0] == digits[3] ||
+                              digits[1] == digits[2] || digits[1] == digits[3] || digits[2] == digits[3];
+    TSeenList seen(digitsRepeat ? std::min(keyCount, lineLimit) : 0);
     for (std::size_t k = 0; k < keyCount && FResults.Count() < lineLimit; ++k) {
+        if (k == orderedCount) {
+            std::sort(begin + static_cast<std::ptrdiff_t>(k), end);
+            orderedCount = keyCount;
+        }
         const std::size_t visit = keys[k] & ((1u << VisitBits) - 1);
         const auto value = static_cast<std::int32_t>(keys[k] >> VisitBits);
-        const TRenderedText expr = catalogue.Render(TemplateCount - 1 - visit, digits);
-        if (seen.IsNew(expr.Text()))
+        const TRenderedText expr = catalogue.RenderVisit(visit, digits);
+        if (!digitsRepeat || seen.IsNew(expr.Text()))
             AddResult(expr.Text(), value);
     }
 }

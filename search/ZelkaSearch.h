@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "QuickCatalogue.h"
 #include "StringList.h"
 #include "TemplateEvaluation.h"
 
@@ -54,7 +56,9 @@ private:
     // lineLimit lines of the whole result.
     void Search(const TDigitSet& digits, std::size_t lineLimit);
 
-    std::string FLineBuffer;  // reused by AddResult, so adding a line allocates nothing
+    // Scratch space reused from search to search, so that a search allocates little.
+    std::string FLineBuffer;  // AddResult's line
+    std::vector<TQuickValue> FNodeValues;  // the catalogue's evaluation
 };
 
 }  // namespace zelka

@@ -1,0 +1,54 @@
+// Speed of the one-set search and the survey, in process.
+#include <benchmark/benchmark.h>
+
+#include "QuickCatalogue.h"
+#include "ZelkaSearch.h"
+
+namespace {
+
+// Counts the survey lines without keeping them, so only the search is measured.
+class TCountingLines final : public zelka::TOutputLines {
+public:
+    void Clear() override { Count = 0; }
+    void Append(std::string_view line) override { Count += !line.empty(); }
+    std::size_t Count = 0;
+};
+
+void SearchAllSets(benchmark::State& state)
+{
+    zelka::TZelkaSearch search;
+    search.FMin = static_cast<std::int32_t>(state.range(0));
+    search.FMax = static_cast<std::int32_t>(state.range(1));
+    TCountingLines lines;
+    for (auto _ : state) {
+        search.SearchAllSets(lines);
+        benchmark::DoNotOptimize(lines.Count);
+    }
+}
+BENCHMARK(SearchAllSets)->Args({10, 10})->Args({0, 6561})->Unit(benchmark::kMillisecond);
+
+void SearchOneSet1357(benchmark::State& state)
+{
+    zelka::TZelkaSearch search;
+    search.FMin = static_cast<std::int32_t>(state.range(0));
+    search.FMax = static_cast<std::int32_t>(state.range(1));
+    for (auto _ : state) {
+        search.SearchOneSet(1, 3, 5, 7);
+        benchmark::DoNotOptimize(search.FResults.Count());
+    }
+}
+BENCHMARK(SearchOneSet1357)->Args({10, 10})->Args({0, 6561})->Unit(benchmark::kMicrosecond);
+
+// The catalogue's evaluation alone, for one digit set.
+void EvaluateCatalogue(benchmark::State& state)
+{
+    const zelka::TQuickCatalogue& catalogue = zelka::TQuickCatalogue::Instance();
+    zelka::TQuickCatalogue::TNodeValues values;
+    for (auto _ : state) {
+        catalogue.Evaluate({1, 3, 5, 7}, values);
+        benchmark::DoNotOptimize(values);
+    }
+}
+BENCHMARK(EvaluateCatalogue)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
