@@ -1,0 +1,111 @@
+// Tests that the shared-subexpression evaluation and the skeleton rendering give exactly
+// what EvaluateTemplate and RenderTemplate give.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "PavroBunsuu.h"
+#include "QuickCatalogue.h"
+#include "Templates.h"
+#include "ZelkaErrors.h"
+
+namespace zelka {
+namespace {
+
+TDigitSet DigitsOfTuple(int tuple)
+{
+    return {static_cast<std::uint8_t>(tuple / 1000), static_cast<std::uint8_t>(tuple / 100 % 10),
+            static_cast<std::uint8_t>(tuple / 10 % 10), static_cast<std::uint8_t>(tuple % 10)};
+}
+
+// For all 10,000 digit tuples and all 733 templates: undefined exactly when
+// EvaluateTemplate gives FailedValue, otherwise the same value once reduced; and no
+// evaluation raises.
+TEST(QuickCatalogueTest, SameValuesAndUndefinedCasesAsEvaluateTemplate)
+{
+    const TQuickCatalogue& catalogue = TQuickCatalogue::Instance();
+    ASSERT_EQ(catalogue.TemplateCount(), TemplateCount);
+    TQuickCatalogue::TNodeValues values;
+    for (int tuple = 0; tuple < 10000; ++tuple) {
+        const TDigitSet digits = DigitsOfTuple(tuple);
+        catalogue.Evaluate(digits, values);
+        for (std::size_t index = 0; index < TemplateCount; ++index) {
+            TFraction expected;
+            ASSERT_NO_THROW(EvaluateTemplate(Templates[index], digits, expected)) << Templates[index] << " at " << tuple;
+            const TQuickValue quick = catalogue.ValueOfVisit(TemplateCount - 1 - index, values);
+            if (expected == TFraction{FailedValue, 1}) {
+                ASSERT_EQ(quick.Den, 0) << Templates[index] << " at " << tuple;
+                continue;
+            }
+            ASSERT_NE(quick.Den, 0) << Templates[index] << " at " << tuple;
+            TFraction reduced;
+            MakeFraction(std::abs(quick.Num), std::abs(quick.Den), reduced);
+            ASSERT_EQ(reduced.Num, expected.Num) << Templates[index] << " at " << tuple;
+            ASSERT_EQ(reduced.Den, expected.Den) << Templates[index] << " at " << tuple;
+
+            std::int32_t value = -1;
+            const bool isInteger = IntegerValueInRange(quick, 0, 6561, value);
+            ASSERT_EQ(isInteger, expected.Den == 1) << Templates[index] << " at " << tuple;
+            if (isInteger)
+                ASSERT_EQ(value, expected.Num) << Templates[index] << " at " << tuple;
+        }
+    }
+}
+
+TEST(QuickCatalogueTest, RangeTestHonoursBothBounds)
+{
+    struct TCase {
+        TQuickValue value;
+        std::int32_t min, max;
+        bool inRange;
+    };
+    const TCase cases[] = {
+        {{-20, 2}, 10, 10, true},  {{20, -2}, 10, 10, true}, {{21, 2}, 10, 11, false},
+        {{9, 1}, 10, 10, false},   {{11, 1}, 10, 10, false}, {{0, -5}, 0, 0, true},
+        {{5, 0}, 0, 2147483647, false}, {{0, 0}, -2147483647 - 1, 2147483647, false},
+        {{6561, 1}, 6561, 6561, true},  {{10, 1}, 11, 9, false},
+    };
+    for (const TCase& c : cases) {
+        std::int32_t value = -1;
+        EXPECT_EQ(IntegerValueInRange(c.value, c.min, c.max, value), c.inRange)
+            << c.value.Num << "/" << c.value.Den << " in " << c.min << ".." << c.max;
+        if (c.inRange)
+            EXPECT_EQ(value, std::abs(c.value.Num / c.value.Den));
+    }
+}
+
+TEST(QuickCatalogueTest, SameRenderingsAsRenderTemplate)
+{
+    const TQuickCatalogue& catalogue = TQuickCatalogue::Instance();
+    for (const int tuple : {0, 1357, 1158, 9932, 9999, 4321, 1000}) {
+        const TDigitSet digits = DigitsOfTuple(tuple);
+        for (std::size_t index = 0; index < TemplateCount; ++index) {
+            std::string expected;
+            RenderTemplate(Templates[index], digits, expected);
+            EXPECT_EQ(catalogue.RenderVisit(TemplateCount - 1 - index, digits).Text(), expected) << Templates[index];
+        }
+    }
+}
+
+TEST(QuickCatalogueTest, SharesSubexpressions)
+{
+    EXPECT_EQ(TQuickCatalogue::Instance().NodeCount(), 4u + 993u);
+}
+
+TEST(QuickCatalogueTest, RejectsTemplatesItCannotServe)
+{
+    const std::array<std::array<std::string_view, 2>, 4> cases = {{
+        {"AB+C+D+", "AB+C+D+"},  // repeated
+        {"AB+C+D+", "AB+C+A+"},  // a letter twice
+        {"AB+C+D+", "AB+C+"},    // three letters
+        {"AB+C+D+", "AB+C+D"},   // not one expression
+    }};
+    for (const auto& templates : cases)
+        EXPECT_THROW(TQuickCatalogue{templates}, TRangeError) << templates[1];
+}
+
+}  // namespace
+}  // namespace zelka

@@ -1,0 +1,312 @@
+// Tests of the search for one digit set, AddResult, the line formats and the survey.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Templates.h"
+#include "ZelkaErrors.h"
+#include "ZelkaSearch.h"
+
+namespace zelka {
+namespace {
+
+std::vector<std::string> LinesOf(const TStringList& list)
+{
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < list.Count(); ++i)
+        lines.emplace_back(list[i]);
+    return lines;
+}
+
+std::vector<std::string> Search(TDigitSet digits, std::int32_t min, std::int32_t max)
+{
+    TZelkaSearch search;
+    search.FMin = min;
+    search.FMax = max;
+    search.SearchOneSet(digits[0], digits[1], digits[2], digits[3]);
+    return LinesOf(search.FResults);
+}
+
+// The search done the plain way, one template at a time with the exact fraction routines,
+// a set of renderings seen and an insertion after every line of no greater value.
+std::vector<std::string> ReferenceSearch(TDigitSet digits, std::int32_t min, std::int32_t max)
+{
+    std::set<std::string> seen;
+    std::vector<std::pair<std::int32_t, std::string>> results;
+    for (std::size_t storedIndex = TemplateCount; storedIndex >= 1; --storedIndex) {
+        TFraction r;
+        EvaluateTemplate(Templates[storedIndex - 1], digits, r);
+        if (r.Den != 1 || r.Num == FailedValue || r.Num < min || r.Num > max)
+            continue;
+        std::string expr;
+        RenderTemplate(Templates[storedIndex - 1], digits, expr);
+        if (!seen.insert(expr).second)
+            continue;
+        char line[64];
+        std::snprintf(line, sizeof line, "%10s=%3d", expr.c_str(), r.Num);
+        const auto at = std::upper_bound(results.begin(), results.end(), r.Num,
+                                         [](std::int32_t value, const auto& result) { return value < result.first; });
+        results.insert(at, {r.Num, line});
+    }
+    std::vector<std::string> lines;
+    for (const auto& result : results)
+        lines.push_back(result.second);
+    return lines;
+}
+
+std::vector<TDigitSet> AllDigitSets()
+{
+    std::vector<TDigitSet> sets;
+    for (std::uint8_t a = 0; a <= 9; ++a)
+        for (std::uint8_t b = a; b <= 9; ++b)
+            for (std::uint8_t c = b; c <= 9; ++c)
+                for (std::uint8_t d = c; d <= 9; ++d)
+                    sets.push_back({a, b, c, d});
+    return sets;
+}
+
+std::vector<std::string> ReferenceSurvey(std::int32_t min, std::int32_t max)
+{
+    std::vector<std::string> lines;
+    for (const TDigitSet& d : AllDigitSets()) {
+        char prefix[16];
+        std::snprintf(prefix, sizeof prefix, "%1d%1d%1d%1d: ", d[0], d[1], d[2], d[3]);
+        std::string line = prefix;
+        const std::vector<std::string> results = ReferenceSearch(d, min, max);
+        for (std::size_t j = 0; j < 3 && j < results.size(); ++j)
+            line += results[j] + "    ";
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> Survey(std::int32_t min, std::int32_t max)
+{
+    TZelkaSearch search;
+    search.FMin = min;
+    search.FMax = max;
+    TStringList lines;
+    search.SearchAllSets(lines);
+    return LinesOf(lines);
+}
+
+TEST(FormatResultLineTest, ExpressionInTenBytesEqualsValueInThree)
+{
+    struct TCase {
+        const char* expr;
+        std::int32_t value;
+        const char* line;
+    };
+    const TCase cases[] = {
+        {"|((1＋5)＋7)－3|", 10, "|((1＋5)＋7)－3|= 10"},
+        {"|(0×0)－(0×0)|", 0, "|(0×0)－(0×0)|=  0"},
+        {"|((9×9)×9)×9|", 6561, "|((9×9)×9)×9|=6561"},
+        {"|((1＋2)×3)×4|", 360, "|((1＋2)×3)×4|=360"},
+        {"ab", 5, "        ab=  5"},
+        {"", -3, "          = -3"},
+        {"0123456789", -1234, "0123456789=-1234"},
+    };
+    for (const TCase& c : cases) {
+        std::string line = "old";
+        FormatResultLine(c.expr, c.value, line);
+        EXPECT_EQ(line, c.line);
+    }
+}
+
+TEST(FormatSurveyPrefixTest, FourDigitsColonSpace)
+{
+    EXPECT_EQ(FormatSurveyPrefix({0, 0, 1, 9}), "0019: ");
+    EXPECT_EQ(FormatSurveyPrefix({9, 9, 9, 9}), "9999: ");
+}
+
+TEST(SearchOneSetTest, EdgeCases)
+{
+    struct TCase {
+        TDigitSet digits;
+        std::int32_t min, max;
+        std::vector<std::string> lines;
+    };
+    const TCase cases[] = {
+        {{1, 3, 5, 7}, 10, 10, {"|((1－7)×5)÷3|= 10", "|((1＋5)＋7)－3|= 10"}},
+        {{1, 1, 5, 8}, 10, 10, {"|8÷((1÷5)－1)|= 10"}},
+        {{9, 9, 3, 2}, 10, 10, {"|((9÷3)＋9)－2|= 10"}},  // two templates render this
+        {{9, 9, 9, 9}, 6561, 6561, {"|((9×9)×9)×9|=6561"}},
+        {{1, 2, 3, 4}, 11, 10, {}},
+        {{1, 2, 3, 4}, 99999, 99999, {}},  // above every defined value
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(Search(c.digits, c.min, c.max), c.lines)
+            << int(c.digits[0]) << int(c.digits[1]) << int(c.digits[2]) << int(c.digits[3]) << " in " << c.min << ".." << c.max;
+}
+
+TEST(SearchOneSetTest, ZerosGiveTwentyThreeLinesAndNoDivisionByZero)
+{
+    const std::vector<std::string> lines = Search({0, 0, 0, 0}, 0, 0);
+    ASSERT_EQ(lines.size(), 23u);
+    EXPECT_EQ(lines.front(), "|(0×0)－(0×0)|=  0");
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.find("÷0"), std::string::npos) << line;
+}
+
+TEST(SearchOneSetTest, UndefinedExpressionsAreNeverListedWhateverTheBounds)
+{
+    EXPECT_EQ(Search({0, 0, 0, 0}, 0, 99999), Search({0, 0, 0, 0}, 0, 0));
+    EXPECT_EQ(Search({0, 0, 0, 0}, 0, std::numeric_limits<std::int32_t>::max()), Search({0, 0, 0, 0}, 0, 0));
+    EXPECT_EQ(Search({1, 2, 3, 3}, 99999, 99999), std::vector<std::string>{});
+    EXPECT_EQ(Search({1, 2, 3, 3}, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()),
+              Search({1, 2, 3, 3}, 0, 6561));
+}
+
+TEST(SearchOneSetTest, OneTwoThreeFour)
+{
+    const std::vector<std::string> tens = Search({1, 2, 3, 4}, 10, 10);
+    ASSERT_EQ(tens.size(), 17u);
+    EXPECT_EQ(tens.front(), "|(3×4)－(2÷1)|= 10");
+    EXPECT_EQ(tens.back(), "|((1＋2)＋3)＋4|= 10");
+    // Negative values are listed by their absolute value.
+    EXPECT_NE(std::find(tens.begin(), tens.end(), "|(1×2)－(3×4)|= 10"), tens.end());
+
+    const std::vector<std::string> all = Search({1, 2, 3, 4}, 0, 6561);
+    ASSERT_EQ(all.size(), 350u);
+    EXPECT_EQ(std::vector<std::string>(all.end() - 3, all.end()),
+              (std::vector<std::string>{"|((1＋4)×2)×3|= 30", "|((1＋3)×2)×4|= 32", "|((1＋2)×3)×4|= 36"}));
+}
+
+TEST(SearchOneSetTest, ValuesRunParallelToTheLines)
+{
+    TZelkaSearch search;
+    search.FMin = 0;
+    search.FMax = 6561;
+    search.SearchOneSet(1, 3, 5, 7);
+    ASSERT_GT(search.FResults.Count(), 100u);
+    for (std::size_t i = 0; i < search.FResults.Count(); ++i) {
+        const std::string_view line = search.FResults[i];
+        EXPECT_EQ(std::stoi(std::string(line.substr(line.rfind('=') + 1))), search.FValues[i]) << line;
+    }
+}
+
+TEST(SearchOneSetTest, SecondShorterSearchLeavesNothingOfTheFirst)
+{
+    TZelkaSearch search;
+    search.FMin = 0;
+    search.FMax = 6561;
+    search.SearchOneSet(1, 2, 3, 4);
+    search.FMin = 10;
+    search.FMax = 10;
+    search.SearchOneSet(1, 3, 5, 7);
+    EXPECT_EQ(LinesOf(search.FResults), (std::vector<std::string>{"|((1－7)×5)÷3|= 10", "|((1＋5)＋7)－3|= 10"}));
+}
+
+TEST(SearchOneSetTest, DigitAboveNineRaisesAndKeepsThePreviousResult)
+{
+    TZelkaSearch search;
+    search.SearchOneSet(1, 3, 5, 7);
+    for (const TDigitSet digits : {TDigitSet{12, 3, 5, 7}, TDigitSet{1, 3, 5, 10}, TDigitSet{255, 0, 0, 0}})
+        EXPECT_THROW(search.SearchOneSet(digits[0], digits[1], digits[2], digits[3]), TRangeError);
+    EXPECT_EQ(LinesOf(search.FResults), (std::vector<std::string>{"|((1－7)×5)÷3|= 10", "|((1＋5)＋7)－3|= 10"}));
+}
+
+TEST(SearchOneSetTest, DigitErrorNamesTheDigit)
+{
+    TZelkaSearch search;
+    try {
+        search.SearchOneSet(1, 12, 5, 7);
+        FAIL() << "no error";
+    } catch (const TRangeError& error) {
+        EXPECT_STREQ(error.what(), "range error: digit B is 12, not 0 to 9");
+    }
+}
+
+// Every digit tuple, the widest range: the same lines as the plain search.
+TEST(SearchOneSetTest, SameListingAsThePlainSearchForEveryDigitTuple)
+{
+    TZelkaSearch search;
+    search.FMin = 0;
+    search.FMax = 6561;
+    for (int tuple = 0; tuple < 10000; ++tuple) {
+        const TDigitSet d{static_cast<std::uint8_t>(tuple / 1000), static_cast<std::uint8_t>(tuple / 100 % 10),
+                          static_cast<std::uint8_t>(tuple / 10 % 10), static_cast<std::uint8_t>(tuple % 10)};
+        search.SearchOneSet(d[0], d[1], d[2], d[3]);
+        ASSERT_EQ(LinesOf(search.FResults), ReferenceSearch(d, 0, 6561)) << "digits " << tuple;
+    }
+}
+
+TEST(SearchOneSetTest, SameListingAsThePlainSearchForNarrowRanges)
+{
+    const std::pair<std::int32_t, std::int32_t> ranges[] = {{10, 10}, {24, 24}, {3, 17}, {100, 729}};
+    for (const auto& [min, max] : ranges)
+        for (const TDigitSet& d : AllDigitSets())
+            ASSERT_EQ(Search(d, min, max), ReferenceSearch(d, min, max))
+                << int(d[0]) << int(d[1]) << int(d[2]) << int(d[3]) << " in " << min << ".." << max;
+}
+
+TEST(AddResultTest, InsertsAfterEveryLineOfNoGreaterAbsoluteValue)
+{
+    TZelkaSearch search;
+    search.AddResult("x", 5);
+    search.AddResult("y", 3);
+    search.AddResult("z", 5);
+    search.AddResult("w", -3);
+    search.AddResult("v", 0);
+    EXPECT_EQ(LinesOf(search.FResults), (std::vector<std::string>{"         v=  0", "         y=  3", "         w= -3",
+                                                                  "         x=  5", "         z=  5"}));
+    EXPECT_EQ(std::vector<std::int32_t>(search.FValues.begin(), search.FValues.begin() + 5),
+              (std::vector<std::int32_t>{0, 3, 3, 5, 5}));
+}
+
+TEST(AddResultTest, RaisesBeyondValueCapacity)
+{
+    TZelkaSearch search;
+    for (std::size_t i = 0; i < TZelkaSearch::ValueCapacity; ++i)
+        search.AddResult("e", 1);
+    EXPECT_THROW(search.AddResult("e", 1), TRangeError);
+    EXPECT_EQ(search.FResults.Count(), TZelkaSearch::ValueCapacity);
+}
+
+TEST(SearchAllSetsTest, LinesForTheInitialRange)
+{
+    const std::vector<std::string> lines = Survey(10, 10);
+    ASSERT_EQ(lines.size(), 715u);
+    for (std::size_t i = 0; i <= 5; ++i)
+        EXPECT_EQ(lines[i], "000" + std::to_string(i) + ": ");
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.size() == 6; }), 163);
+    auto lineOf = [&](const std::string& prefix) {
+        const auto at = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(prefix); });
+        return at == lines.end() ? std::string("(none)") : *at;
+    };
+    EXPECT_EQ(lineOf("1357: "), "1357: |((1－7)×5)÷3|= 10    |((1＋5)＋7)－3|= 10    ");
+    EXPECT_EQ(lineOf("0019: "),
+              "0019: |((0×0)－1)－9|= 10    |((0×0)＋1)＋9|= 10    |((0＋0)－1)－9|= 10    ");
+    EXPECT_EQ(lineOf("1158: "), "1158: |8÷((1÷5)－1)|= 10    ");
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
+              (std::vector<std::string>{"8899: ", "8999: |((9＋9)÷9)＋8|= 10    ", "9999: |((9×9)＋9)÷9|= 10    "}));
+}
+
+TEST(SearchAllSetsTest, SameLinesAsThePlainSurvey)
+{
+    const std::pair<std::int32_t, std::int32_t> ranges[] = {{10, 10}, {0, 6561}, {0, 0}, {100, 300}, {11, 9}};
+    for (const auto& [min, max] : ranges)
+        EXPECT_EQ(Survey(min, max), ReferenceSurvey(min, max)) << min << ".." << max;
+}
+
+TEST(SearchAllSetsTest, ClearsTheOutputAndLeavesTheLastSetsWholeResult)
+{
+    TZelkaSearch search;
+    search.FMin = 0;
+    search.FMax = 6561;
+    TStringList lines;
+    lines.Append("old line");
+    search.SearchAllSets(lines);
+    EXPECT_EQ(lines.Count(), 715u);
+    EXPECT_EQ(lines[0], "0000: |(0×0)－(0×0)|=  0    |(0×0)＋(0×0)|=  0    |(0－0)×(0－0)|=  0    ");
+    EXPECT_EQ(LinesOf(search.FResults), Search({9, 9, 9, 9}, 0, 6561));
+    EXPECT_GT(search.FResults.Count(), 3u);
+}
+
+}  // namespace
+}  // namespace zelka
