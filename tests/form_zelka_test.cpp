@@ -1,0 +1,394 @@
+// Tests of the main window, driven by mouse and key events as a user drives it.
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+#include "PressButton.h"
+#include "SpinEdit.h"
+#include "ZelkaPuzzleU.h"
+
+namespace {
+
+QStringList LinesOf(const QPlainTextEdit* memo)
+{
+    const QString text = memo->toPlainText();
+    return text.isEmpty() ? QStringList() : text.split('\n');
+}
+
+QStringList LinesOf(const zelka::TStringList& list)
+{
+    QStringList lines;
+    for (std::size_t i = 0; i < list.Count(); ++i)
+        lines << QString::fromUtf8(list[i].data(), static_cast<qsizetype>(list[i].size()));
+    return lines;
+}
+
+QStringList EngineSearch(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d, int min, int max)
+{
+    zelka::TZelkaSearch search;
+    search.FMin = min;
+    search.FMax = max;
+    search.SearchOneSet(a, b, c, d);
+    return LinesOf(search.FResults);
+}
+
+const QStringList Lines1357 = {"|((1－7)×5)÷3|= 10", "|((1＋5)＋7)－3|= 10"};
+
+}  // namespace
+
+class FormZelkaTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TFormZelka> Form;
+    QStringList Errors;
+
+    // Replaces what is in the box by text, typed key by key; the box keeps the focus.
+    void TypeInto(TSpinEdit* box, const QString& text)
+    {
+        box->setFocus(Qt::TabFocusReason);
+        QVERIFY(box->hasFocus());
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+    }
+
+    // Presses and releases a mouse button on Calculate, through the window as the window
+    // system delivers it (a double click's second press arrives as a double-click event).
+    void Press(Qt::MouseButton button)
+    {
+        QTest::mousePress(Form->windowHandle(), button, {}, RunButtonCentre());
+        QTest::mouseRelease(Form->windowHandle(), button, {}, RunButtonCentre());
+    }
+
+    QPoint RunButtonCentre() const { return Form->ButtonRun->mapTo(Form.get(), Form->ButtonRun->rect().center()); }
+
+private slots:
+    void init()
+    {
+        Form = std::make_unique<TFormZelka>();
+        Errors.clear();
+        Form->SetErrorReport([this](const QString& text) { Errors << text; });
+        Form->show();
+        QApplication::setActiveWindow(Form.get());
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    }
+
+    void cleanup() { Form.reset(); }
+
+    void initialState()
+    {
+        QCOMPARE(Form->windowTitle(), QString(" ４つの数字と四則演算でできる数"));
+        QCOMPARE(Form->size(), QSize(758, 372));
+        const QStringList lines = LinesOf(Form->MemoKaitou);
+        QCOMPARE(lines.size(), 30);
+        QCOMPARE(lines[0], QString());
+        QCOMPARE(lines[1], QString("    与えられた４つの数字を使って四則演算だけで10を作りなさい"));
+        QCOMPARE(lines[7], QString("    　A,B,C,D の並べ方が24通り"));
+        QCOMPARE(lines[8], QString("    \u3000" "3つの演算の選び方が64通り"));
+        QCOMPARE(lines[9], QString("    \u3000" "括弧のつけ方が5通り"));
+        QCOMPARE(lines[11], QString("    |(A×B)＋(C－D)|と|C＋((A×B)－D)|と|D－((A×B)＋C)|"));
+        QCOMPARE(lines[22], QString("    を書きます．"));
+        for (int i = 23; i < 27; ++i)
+            QCOMPARE(lines[i], QString());
+        for (int i = 27; i < 30; ++i)
+            QCOMPARE(lines[i], QString(" "));
+
+        QCOMPARE(Form->SpinEdit1->Value(), 1);
+        QCOMPARE(Form->SpinEdit2->Value(), 3);
+        QCOMPARE(Form->SpinEdit3->Value(), 5);
+        QCOMPARE(Form->SpinEdit4->Value(), 7);
+        QCOMPARE(Form->SpinEditMin->Value(), 10);
+        QCOMPARE(Form->SpinEditMax->Value(), 10);
+        QCOMPARE(Form->SpinEdit3->property("tag").toInt(), 3);
+        QCOMPARE(Form->LabelSuuji->text(), QString("使用する４つの数字"));
+        QCOMPARE(Form->LabelHani->text(), QString("表示する範囲"));
+        QCOMPARE(Form->LabelTilder->text(), QString("～"));
+        QCOMPARE(Form->ButtonRun->text(), QString("計算"));
+        QCOMPARE(Form->ButtonClose->text(), QString("終了"));
+        QCOMPARE(Form->Search().FResults.Count(), std::size_t{0});
+    }
+
+    void hintShowsTwoSentencesOnTwoLines()
+    {
+        const QStringList hint = Form->ButtonRun->toolTip().split('\n');
+        QCOMPARE(hint, QStringList({"左クリック⇒↑の４つの数について値が範囲内になるすべての式を表示",
+                                    "右クリック⇒すべての４つの数について値が範囲内になる式を表示（３つまで）"}));
+        // 137 bytes in the two-byte encoding the texts were written in: 68 characters, 1 break.
+        QCOMPARE(Form->ButtonRun->toolTip().size(), 68 + 1);
+    }
+
+    void leftPressOnInitialValuesShowsTwoLines()
+    {
+        QTest::mousePress(Form->windowHandle(), Qt::LeftButton, {}, RunButtonCentre());
+        // Shown on the press, before the button is released.
+        QCOMPARE(LinesOf(Form->MemoKaitou), Lines1357);
+        QCOMPARE(LinesOf(Form->Search().FResults), Lines1357);
+        QTest::mouseRelease(Form->windowHandle(), Qt::LeftButton, {}, RunButtonCentre());
+        QCOMPARE(LinesOf(Form->MemoKaitou), Lines1357);
+    }
+
+    void middlePressSearchesLikeLeft()
+    {
+        TypeInto(Form->SpinEditMin, "0");
+        TypeInto(Form->SpinEditMax, "6561");
+        Press(Qt::MiddleButton);
+        QCOMPARE(LinesOf(Form->MemoKaitou), EngineSearch(1, 3, 5, 7, 0, 6561));
+        QVERIFY(Errors.isEmpty());
+    }
+
+    void pressWithNothingInRangeEmptiesTheTextArea()
+    {
+        TypeInto(Form->SpinEditMin, "11");
+        TypeInto(Form->SpinEditMax, "10");
+        Press(Qt::LeftButton);
+        QCOMPARE(Form->MemoKaitou->toPlainText(), QString());
+    }
+
+    void rightPressWritesTheSurveyWhateverTheDigits()
+    {
+        TypeInto(Form->SpinEdit1, "12");  // read by no survey
+        Press(Qt::RightButton);
+        zelka::TZelkaSearch search;
+        zelka::TStringList expected;
+        search.SearchAllSets(expected);
+        const QStringList lines = LinesOf(Form->MemoKaitou);
+        QCOMPARE(lines.size(), 715);
+        QCOMPARE(lines.first(), QString("0000: "));
+        QCOMPARE(lines.last(), QString("9999: |((9×9)＋9)÷9|= 10    "));
+        QCOMPARE(lines, LinesOf(expected));
+        QVERIFY(Errors.isEmpty());
+    }
+
+    void middlePressWithTwelveTypedReportsARangeError()
+    {
+        Press(Qt::LeftButton);
+        TypeInto(Form->SpinEdit1, "12");
+        Press(Qt::MiddleButton);
+        QCOMPARE(Errors, QStringList({"range error: digit A is 12, not 0 to 9"}));
+        QCOMPARE(Form->MemoKaitou->toPlainText(), QString());
+        QCOMPARE(LinesOf(Form->Search().FResults), Lines1357);
+        QVERIFY(Form->SpinEdit1->hasFocus());
+        QCOMPARE(Form->SpinEdit1->text(), QString("12"));
+
+        // The window goes on working.
+        TypeInto(Form->SpinEdit1, "1");
+        Press(Qt::MiddleButton);
+        QCOMPARE(LinesOf(Form->MemoKaitou), Lines1357);
+    }
+
+    void middlePressWithADigitBeyondEightBitsReportsARangeError()
+    {
+        TypeInto(Form->SpinEdit4, "-1");
+        Press(Qt::MiddleButton);
+        QCOMPARE(Errors, QStringList({"range error: -1 in a digit box is not within 0 to 255"}));
+        QCOMPARE(Form->MemoKaitou->toPlainText(), QString());
+    }
+
+    void leftPressWithTwelveTypedSearchesWithNine()
+    {
+        TypeInto(Form->SpinEdit1, "12");
+        QCOMPARE(Form->SpinEdit1->text(), QString("12"));
+        Press(Qt::LeftButton);
+        QVERIFY(Form->ButtonRun->hasFocus());
+        QCOMPARE(Form->SpinEdit1->text(), QString("9"));
+        QCOMPARE(LinesOf(Form->MemoKaitou), EngineSearch(9, 3, 5, 7, 10, 10));
+        QVERIFY(Errors.isEmpty());
+    }
+
+    void rangeBoxWithTextThatIsNoNumberReadsAsZero()
+    {
+        TypeInto(Form->SpinEditMin, "-");
+        Press(Qt::LeftButton);
+        QCOMPARE(Form->SpinEditMin->text(), QString("-"));
+        QCOMPARE(Form->Search().FMin, 0);
+        QCOMPARE(LinesOf(Form->MemoKaitou), EngineSearch(1, 3, 5, 7, 0, 10));
+    }
+
+    void boundsTypedBeyondTheLimitsAreClampedWhenRead()
+    {
+        TypeInto(Form->SpinEditMin, "0");
+        TypeInto(Form->SpinEditMax, "99999");
+        Press(Qt::MiddleButton);  // the box keeps the focus and the text as typed
+        QCOMPARE(Form->SpinEditMax->text(), QString("99999"));
+        QCOMPARE(Form->Search().FMax, 6561);
+        QCOMPARE(LinesOf(Form->MemoKaitou), EngineSearch(1, 3, 5, 7, 0, 6561));
+        for (const QString& line : LinesOf(Form->MemoKaitou))
+            QVERIFY2(!line.endsWith("=99999"), qPrintable(line));
+    }
+
+    void doubleClickRunsTwiceAndShowsTheResultOnce()
+    {
+        QSignalSpy presses(Form->ButtonRun, &TPressButton::Pressed);
+        QTest::mouseDClick(Form->windowHandle(), Qt::LeftButton, {}, RunButtonCentre());
+        QCOMPARE(presses.count(), 2);
+        QCOMPARE(LinesOf(Form->MemoKaitou), Lines1357);
+    }
+
+    void releaseSpaceAndEnterStartNothing()
+    {
+        QTest::mousePress(Form->windowHandle(), Qt::LeftButton, {}, RunButtonCentre());
+        Form->MemoKaitou->setPlainText("untouched");
+        QTest::mouseRelease(Form->windowHandle(), Qt::LeftButton, {}, RunButtonCentre());
+        QVERIFY(Form->ButtonRun->hasFocus());
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(Form->ButtonRun, key);
+        QCOMPARE(Form->MemoKaitou->toPlainText(), QString("untouched"));
+    }
+
+    void onlyALeftPressMovesTheFocus()
+    {
+        Form->SpinEdit2->setFocus();
+        Press(Qt::RightButton);
+        QVERIFY(Form->SpinEdit2->hasFocus());
+        Press(Qt::MiddleButton);
+        QVERIFY(Form->SpinEdit2->hasFocus());
+        Press(Qt::LeftButton);
+        QVERIFY(Form->ButtonRun->hasFocus());
+    }
+
+    void spinBoxesStepWithinTheirLimits()
+    {
+        TSpinEdit* box = Form->SpinEdit4;  // 7, limits 0 to 9
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Up);
+        QTest::keyClick(box, Qt::Key_Up);
+        QTest::keyClick(box, Qt::Key_Up);
+        QCOMPARE(box->Value(), 9);
+        for (int i = 0; i < 12; ++i)
+            QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(box->Value(), 0);
+        box->stepUp();  // what an arrow does
+        QCOMPARE(box->Value(), 1);
+    }
+
+    void spinBoxesTakeSignsAndDigitsOnly()
+    {
+        TypeInto(Form->SpinEdit2, "1a2b");
+        QCOMPARE(Form->SpinEdit2->text(), QString("12"));
+        TypeInto(Form->SpinEdit2, "+4");
+        QCOMPARE(Form->SpinEdit2->Value(), 4);
+        TypeInto(Form->SpinEdit2, "");
+        QCOMPARE(Form->SpinEdit2->Value(), 0);
+        TypeInto(Form->SpinEdit2, "99999999999");  // beyond 32 bits: not a number
+        QCOMPARE(Form->SpinEdit2->Value(), 0);
+    }
+
+    void leavingABoxBringsItsValueIntoTheLimits()
+    {
+        TypeInto(Form->SpinEdit3, "-5");
+        QTest::keyClick(Form->SpinEdit3, Qt::Key_Tab);
+        QCOMPARE(Form->SpinEdit3->text(), QString("0"));
+        TypeInto(Form->SpinEditMax, "7000");
+        QTest::keyClick(Form->SpinEditMax, Qt::Key_Tab);
+        QCOMPARE(Form->SpinEditMax->text(), QString("6561"));
+        QVERIFY(Form->ButtonRun->hasFocus());
+    }
+
+    void tabOrderRunsThroughThePanelThenTheTextArea()
+    {
+        const QList<QWidget*> expected = {Form->ButtonClose, Form->SpinEdit1, Form->SpinEdit2, Form->SpinEdit3,
+                                          Form->SpinEdit4, Form->SpinEditMin, Form->SpinEditMax, Form->ButtonRun,
+                                          Form->MemoKaitou, Form->ButtonClose};
+        QVERIFY(Form->ButtonClose->hasFocus());
+        for (qsizetype i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), expected[i]);
+        }
+    }
+
+    // Every character of a result or survey line is one column wide, or two for the
+    // operator symbols, so that lines and columns line up.
+    void textAreaFontIsFixedPitchWithSymbolsTwiceADigit()
+    {
+        const QFont font = Form->MemoKaitou->font();
+        QCOMPARE(QFontInfo(font).family(), QString("IPAGothic"));
+        QCOMPARE(font.pixelSize(), 13);
+        const QFontMetricsF metrics(font);
+        const qreal digit = metrics.horizontalAdvance('0');
+        QVERIFY(digit > 0);
+        for (char c = ' '; c <= '~'; ++c)
+            QCOMPARE(metrics.horizontalAdvance(QChar(c)), digit);
+        for (const QString symbol : {"＋", "－", "×", "÷"})
+            QCOMPARE(metrics.horizontalAdvance(symbol), 2 * digit);
+        QCOMPARE(metrics.horizontalAdvance("0019: |((0×0)－1)－9|= 10    "), 30 * digit);
+        QCOMPARE(Form->MemoKaitou->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    }
+
+    void fontsFollowTheirPixelHeights()
+    {
+        QCOMPARE(Form->font().pixelSize(), 12);
+        QCOMPARE(Form->SpinEdit1->font().pixelSize(), 32);
+        QCOMPARE(Form->SpinEditMin->font().pixelSize(), 17);
+        QCOMPARE(Form->LabelSuuji->font().pixelSize(), 16);
+        QVERIFY(Form->LabelSuuji->font().bold());
+        QCOMPARE(Form->LabelTilder->font().pixelSize(), 21);
+        QCOMPARE(Form->ButtonRun->font().pixelSize(), 21);
+        QVERIFY(Form->ButtonRun->font().bold());
+        QCOMPARE(QFontInfo(Form->ButtonRun->font()).family(), QString("IPAGothic"));
+        QCOMPARE(QFontInfo(Form->font()).family(), QString("IPAPGothic"));
+    }
+
+    void layoutAtStartAndAfterResizing()
+    {
+        QCOMPARE(Form->PanelMain->geometry(), QRect(573, 0, 185, 372));
+        QCOMPARE(Form->MemoKaitou->geometry(), QRect(0, 0, 573, 372));
+        QCOMPARE(Form->ButtonClose->geometry(), QRect(56, 341, 75, 25));
+        QCOMPARE(Form->ButtonRun->geometry(), QRect(39, 170, 109, 39));
+        QCOMPARE(Form->SpinEdit2->geometry(), QRect(47, 35, 44, 43));
+        QCOMPARE(Form->SpinEditMax->geometry(), QRect(120, 32, 57, 27));
+
+        Form->resize(900, 500);
+        QCOMPARE(Form->PanelMain->geometry(), QRect(715, 0, 185, 500));
+        QCOMPARE(Form->MemoKaitou->geometry(), QRect(0, 0, 715, 500));
+        QCOMPARE(Form->ButtonClose->geometry(), QRect(56, 469, 75, 25));
+        QCOMPARE(Form->ButtonRun->geometry(), QRect(39, 170, 109, 39));
+    }
+
+    void closeFromTheKeyboard()
+    {
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+            Form->show();
+            Form->ButtonClose->setFocus();
+            QTest::keyClick(Form->ButtonClose, key);
+            QVERIFY(!Form->isVisible());
+        }
+    }
+
+    // Last, as it runs and ends the application's event loop.
+    void closeClickEndsTheProgram()
+    {
+        QApplication::setQuitOnLastWindowClosed(true);
+        bool timedOut = false;
+        QTimer::singleShot(0, Form.get(), [this] { QTest::mouseClick(Form->ButtonClose, Qt::LeftButton); });
+        QTimer::singleShot(5000, qApp, [&timedOut] {
+            timedOut = true;
+            QApplication::exit(1);
+        });
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!timedOut);
+        QVERIFY(!Form->isVisible());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    // Headless unless told otherwise; nothing here needs a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    application.setQuitOnLastWindowClosed(false);
+    FormZelkaTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "form_zelka_test.moc"

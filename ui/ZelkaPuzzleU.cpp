@@ -1,0 +1,271 @@
+// The main window's components, texts and handlers.
+#include "ZelkaPuzzleU.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QStringList>
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "PressButton.h"
+#include "SpinEdit.h"
+#include "ZelkaErrors.h"
+
+namespace {
+
+// The original fonts by name, then the IPA fonts that stand in for them on Linux, then a
+// generic family. IPAGothic is fixed pitch with full-width symbols twice a digit's width.
+const QStringList ProportionalGothic = {"ＭＳ Ｐゴシック", "MS PGothic", "IPAPGothic", "IPA Pゴシック"};
+const QStringList FixedGothic = {"ＭＳ ゴシック", "MS Gothic", "IPAGothic", "IPAゴシック"};
+
+QFont StandInFont(const QStringList& families, QFont::StyleHint generic, int pixelHeight, bool bold = false)
+{
+    const QStringList installed = QFontDatabase::families();
+    const auto found = std::find_if(families.begin(), families.end(),
+                                    [&](const QString& family) { return installed.contains(family); });
+    QFont font;
+    if (found != families.end()) {
+        font.setFamily(*found);
+    } else {
+        font.setFamily(generic == QFont::TypeWriter ? "monospace" : "sans-serif");
+        font.setStyleHint(generic);
+    }
+    if (generic == QFont::TypeWriter)
+        font.setFixedPitch(true);
+    // Horizontally unhinted advances keep a full-width symbol exactly twice a digit's width
+    // (6.5 and 13 pixels at 13); vertical hinting keeps the lines evenly spaced.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    return font;
+}
+
+QFont ProportionalFont(int pixelHeight, bool bold = false)
+{
+    return StandInFont(ProportionalGothic, QFont::SansSerif, pixelHeight, bold);
+}
+
+QFrame* MakePanel(QWidget* parent)
+{
+    auto* panel = new QFrame(parent);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    return panel;
+}
+
+QLabel* MakeLabel(const QString& caption, const QFont& font, QWidget* parent)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(font);
+    return label;
+}
+
+TSpinEdit* MakeSpinEdit(std::int32_t minValue, std::int32_t maxValue, std::int32_t value, const QFont& font, QWidget* parent)
+{
+    auto* spin = new TSpinEdit(minValue, maxValue, value, parent);
+    spin->setFont(font);
+    return spin;
+}
+
+const char* const ExplanatoryLines[] = {
+    "",
+    "    与えられた４つの数字を使って四則演算だけで10を作りなさい",
+    "    というパズルがあります。",
+    "",
+    "    ４つの数字を使って指定した範囲の整数の値になる式を書きます。",
+    "",
+    "    調べる式の個数は",
+    "    　A,B,C,D の並べ方が24通り",
+    "    　3つの演算の選び方が64通り",
+    "    　括弧のつけ方が5通り",
+    "    なので，24×64×5＝7680通りありますが，",
+    "    |(A×B)＋(C－D)|と|C＋((A×B)－D)|と|D－((A×B)＋C)|",
+    "    のように絶対値が必ず同じ値になる式は代表の１つだけにして",
+    "    733 通りだけ調べます。",
+    "",
+    "    ただし同じ数字を使ったときは見かけ上同じ式が現れます。",
+    "    |((A÷C)＋B)－D|と|((B÷C)＋A)－D|は式としては異なるので",
+    "    |((9÷3)＋9)－2|を２つ書きます。",
+    "",
+    "    [計算]ボタンを",
+    "    左クリックすると，指定した４つの数字について，すべての式を",
+    "    右クリックすると，すべての４つの数字について，高々３つの式",
+    "    を書きます．",
+    "",
+    "",
+    "",
+    "",
+    " ",
+    " ",
+    " ",
+};
+
+const char* const ButtonRunHint =
+    "左クリック⇒↑の４つの数について値が範囲内になるすべての式を表示\n"
+    "右クリック⇒すべての４つの数について値が範囲内になる式を表示（３つまで）";
+
+// The survey's output lines, written into the text area.
+class TMemoLines final : public zelka::TOutputLines {
+public:
+    explicit TMemoLines(QPlainTextEdit* memo) : FMemo(memo) {}
+    void Clear() override { FMemo->clear(); }
+    void Append(std::string_view line) override
+    {
+        FMemo->appendPlainText(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+    }
+
+private:
+    QPlainTextEdit* FMemo;
+};
+
+// A digit box's value as an unsigned 8-bit digit.
+std::uint8_t DigitOf(const TSpinEdit* box)
+{
+    const std::int32_t value = box->Value();
+    if (value < 0 || value > 255)
+        throw zelka::TRangeError("range error: " + std::to_string(value) + " in a digit box is not within 0 to 255");
+    return static_cast<std::uint8_t>(value);
+}
+
+constexpr std::int32_t BoundLimit = 6561;  // 9 × 9 × 9 × 9, the largest value of any template
+
+}  // namespace
+
+TFormZelka::TFormZelka(QWidget* parent) : QWidget(parent)
+{
+    setWindowTitle(" ４つの数字と四則演算でできる数");
+    setFont(ProportionalFont(12));
+    QPalette buttonFace = palette();
+    buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
+    setPalette(buttonFace);
+    setAutoFillBackground(true);
+
+    MemoKaitou = new QPlainTextEdit(this);
+    MemoKaitou->setFont(StandInFont(FixedGothic, QFont::TypeWriter, 13));
+    MemoKaitou->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    MemoKaitou->setTabChangesFocus(true);
+
+    PanelMain = MakePanel(this);
+    ButtonClose = new QPushButton("終了", PanelMain);
+    ButtonClose->setGeometry(56, 341, 75, 25);
+    ButtonClose->setAutoDefault(true);  // Enter clicks it as well as Space
+
+    PanelSuuji = MakePanel(PanelMain);
+    PanelSuuji->setGeometry(1, 1, 183, 79);
+    PanelSuuji->setFont(ProportionalFont(16));
+    LabelSuuji = MakeLabel("使用する４つの数字", ProportionalFont(16, true), PanelSuuji);
+    LabelSuuji->setGeometry(1, 1, 181, 35);
+    const QFont digitFont = ProportionalFont(32);
+    SpinEdit1 = MakeSpinEdit(0, 9, 1, digitFont, PanelSuuji);
+    SpinEdit1->setGeometry(5, 35, 44, 43);
+    SpinEdit2 = MakeSpinEdit(0, 9, 3, digitFont, PanelSuuji);
+    SpinEdit2->setGeometry(47, 35, 44, 43);
+    SpinEdit3 = MakeSpinEdit(0, 9, 5, digitFont, PanelSuuji);
+    SpinEdit3->setGeometry(90, 35, 44, 43);
+    SpinEdit4 = MakeSpinEdit(0, 9, 7, digitFont, PanelSuuji);
+    SpinEdit4->setGeometry(132, 35, 44, 43);
+    TSpinEdit* digitBoxes[] = {SpinEdit1, SpinEdit2, SpinEdit3, SpinEdit4};
+    for (int tag = 1; tag <= 4; ++tag)
+        digitBoxes[tag - 1]->setProperty("tag", tag);
+
+    PanelHani = MakePanel(PanelMain);
+    PanelHani->setGeometry(1, 80, 183, 72);
+    PanelHani->setFont(ProportionalFont(16));
+    LabelHani = MakeLabel("表示する範囲", ProportionalFont(16, true), PanelHani);
+    LabelHani->setGeometry(1, 1, 181, 34);
+    const QFont rangeFont = ProportionalFont(17);
+    SpinEditMin = MakeSpinEdit(0, BoundLimit, 10, rangeFont, PanelHani);
+    SpinEditMin->setGeometry(6, 32, 57, 27);
+    SpinEditMax = MakeSpinEdit(0, BoundLimit, 10, rangeFont, PanelHani);
+    SpinEditMax->setGeometry(120, 32, 57, 27);
+    LabelTilder = MakeLabel("～", ProportionalFont(21, true), PanelHani);
+    LabelTilder->setGeometry(69, 34, 42, 24);
+
+    ButtonRun = new TPressButton("計算", PanelMain);
+    ButtonRun->setGeometry(39, 170, 109, 39);
+    ButtonRun->setFont(StandInFont(FixedGothic, QFont::TypeWriter, 21, true));
+    connect(ButtonRun, &TPressButton::Pressed, this, &TFormZelka::ButtonRunMouseDown);
+    connect(ButtonClose, &QPushButton::clicked, this, &TFormZelka::ButtonCloseClick);
+
+    // Tab order: the panel on the right (Close, the digits, the range, Calculate), then the text area.
+    QWidget* tabOrder[] = {ButtonClose, SpinEdit1, SpinEdit2, SpinEdit3, SpinEdit4, SpinEditMin, SpinEditMax, ButtonRun, MemoKaitou};
+    for (std::size_t i = 0; i + 1 < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i], tabOrder[i + 1]);
+    ButtonClose->setFocus();
+
+    QStringList lines;
+    for (const char* line : ExplanatoryLines)
+        lines << QString::fromUtf8(line);
+    MemoKaitou->setPlainText(lines.join('\n'));
+
+    resize(758, 372);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+
+    FormCreate();
+}
+
+void TFormZelka::FormCreate()
+{
+    FSearch.FResults.Clear();
+    ButtonRun->setToolTip(QString::fromUtf8(ButtonRunHint));
+}
+
+void TFormZelka::resizeEvent(QResizeEvent* event)
+{
+    // The panel keeps its width on the right, Close keeps its distance from the panel's
+    // bottom, and the text area takes the rest.
+    const int panelLeft = std::max(0, width() - PanelMainWidth);
+    PanelMain->setGeometry(panelLeft, 0, PanelMainWidth, height());
+    ButtonClose->move(56, height() - (372 - 341));
+    MemoKaitou->setGeometry(0, 0, panelLeft, height());
+    QWidget::resizeEvent(event);
+}
+
+void TFormZelka::ButtonRunMouseDown(Qt::MouseButton button)
+{
+    try {
+        // Bounds beyond the boxes' limits (typed, and read before the box was left) are
+        // brought into them, so that no bound reaches the search unclamped.
+        FSearch.FMin = std::clamp(SpinEditMin->Value(), 0, BoundLimit);
+        FSearch.FMax = std::clamp(SpinEditMax->Value(), 0, BoundLimit);
+        MemoKaitou->clear();
+        if (button == Qt::RightButton) {
+            TMemoLines lines(MemoKaitou);
+            FSearch.SearchAllSets(lines);
+            return;
+        }
+        const std::uint8_t C = DigitOf(SpinEdit3);
+        const std::uint8_t D = DigitOf(SpinEdit4);
+        const std::uint8_t B = DigitOf(SpinEdit2);
+        const std::uint8_t A = DigitOf(SpinEdit1);
+        FSearch.SearchOneSet(A, B, C, D);
+        TMemoLines lines(MemoKaitou);
+        for (std::size_t i = 0; i < FSearch.FResults.Count(); ++i)
+            lines.Append(FSearch.FResults[i]);
+    } catch (const std::exception& error) {
+        ReportError(QString::fromUtf8(error.what()));
+    }
+}
+
+void TFormZelka::ButtonCloseClick()
+{
+    close();
+}
+
+void TFormZelka::ReportError(const QString& text)
+{
+    if (FErrorReport)
+        FErrorReport(text);
+    else
+        QMessageBox::critical(this, windowTitle().trimmed(), text);
+}

@@ -1,0 +1,61 @@
+// The main window: the digit and range boxes, Calculate and Close, and the text area.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+#include "ZelkaSearch.h"
+
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class TPressButton;
+class TSpinEdit;
+
+class TFormZelka : public QWidget {
+    Q_OBJECT
+
+public:
+    // Shows an error's text; by default in a message box.
+    using TErrorReport = std::function<void(const QString& text)>;
+
+    explicit TFormZelka(QWidget* parent = nullptr);
+
+    void SetErrorReport(TErrorReport report) { FErrorReport = std::move(report); }
+    const zelka::TZelkaSearch& Search() const { return FSearch; }
+
+    // The components, in the order the window's tab order and layout follow.
+    QFrame* PanelMain;
+    QPushButton* ButtonClose;
+    QFrame* PanelSuuji;
+    TSpinEdit* SpinEdit1;
+    TSpinEdit* SpinEdit2;
+    TSpinEdit* SpinEdit3;
+    TSpinEdit* SpinEdit4;
+    QLabel* LabelSuuji;
+    QFrame* PanelHani;
+    QLabel* LabelHani;
+    TSpinEdit* SpinEditMin;
+    TSpinEdit* SpinEditMax;
+    QLabel* LabelTilder;
+    QPlainTextEdit* MemoKaitou;
+    TPressButton* ButtonRun;
+
+    static constexpr int PanelMainWidth = 185;
+
+private slots:
+    void ButtonRunMouseDown(Qt::MouseButton button);
+    void ButtonCloseClick();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void FormCreate();
+    void ReportError(const QString& text);
+
+    zelka::TZelkaSearch FSearch;
+    TErrorReport FErrorReport;
+};
