@@ -167,6 +167,11 @@ private slots:
         QCOMPARE(lines.last(), QString("9999: |((9×9)＋9)÷9|= 10    "));
         QCOMPARE(lines, LinesOf(expected));
         QVERIFY(Errors.isEmpty());
+        // The text area shows the end of the survey, with the caret after the last line.
+        QVERIFY(Form->MemoKaitou->textCursor().atEnd());
+        const QScrollBar* scrollBar = Form->MemoKaitou->verticalScrollBar();
+        QVERIFY(scrollBar->maximum() > 0);
+        QCOMPARE(scrollBar->value(), scrollBar->maximum());
     }
 
     void middlePressWithTwelveTypedReportsARangeError()

@@ -10,6 +10,8 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStringList>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <exception>
@@ -113,18 +115,39 @@ const char* const ButtonRunHint =
     "左クリック⇒↑の４つの数について値が範囲内になるすべての式を表示\n"
     "右クリック⇒すべての４つの数について値が範囲内になる式を表示（３つまで）";
 
-// The survey's output lines, written into the text area.
+// Output lines written into the text area, each as soon as it is complete. The text area
+// lays out and repaints once the writing is done rather than after every line, and then
+// shows the last line, with the caret after it.
 class TMemoLines final : public zelka::TOutputLines {
 public:
-    explicit TMemoLines(QPlainTextEdit* memo) : FMemo(memo) {}
-    void Clear() override { FMemo->clear(); }
+    explicit TMemoLines(QPlainTextEdit* memo) : FMemo(memo), FCursor(memo->document())
+    {
+        FCursor.movePosition(QTextCursor::End);
+        FCursor.beginEditBlock();
+    }
+    ~TMemoLines() override
+    {
+        FCursor.endEditBlock();
+        FMemo->moveCursor(QTextCursor::End);
+        FMemo->ensureCursorVisible();
+    }
+
+    void Clear() override
+    {
+        FCursor.select(QTextCursor::Document);
+        FCursor.removeSelectedText();
+    }
+
     void Append(std::string_view line) override
     {
-        FMemo->appendPlainText(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+        if (!FCursor.document()->isEmpty())
+            FCursor.insertBlock();
+        FCursor.insertText(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
     }
 
 private:
     QPlainTextEdit* FMemo;
+    QTextCursor FCursor;
 };
 
 // A digit box's value as an unsigned 8-bit digit.
