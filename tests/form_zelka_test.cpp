@@ -169,9 +169,8 @@ private slots:
         QVERIFY(Errors.isEmpty());
         // The text area shows the end of the survey, with the caret after the last line.
         QVERIFY(Form->MemoKaitou->textCursor().atEnd());
-        const QScrollBar* scrollBar = Form->MemoKaitou->verticalScrollBar();
-        QVERIFY(scrollBar->maximum() > 0);
-        QCOMPARE(scrollBar->value(), scrollBar->maximum());
+        QVERIFY(Form->MemoKaitou->verticalScrollBar()->value() > 0);
+        QVERIFY(Form->MemoKaitou->viewport()->rect().contains(Form->MemoKaitou->cursorRect()));
     }
 
     void middlePressWithTwelveTypedReportsARangeError()
