@@ -5,18 +5,11 @@
 #include <vector>
 
 #include "StringList.h"
+#include "StringListLines.h"
 #include "ZelkaErrors.h"
 
 namespace zelka {
 namespace {
-
-std::vector<std::string> LinesOf(const TStringList& list)
-{
-    std::vector<std::string> lines;
-    for (std::size_t i = 0; i < list.Count(); ++i)
-        lines.emplace_back(list[i]);
-    return lines;
-}
 
 TEST(StringListTest, InsertsAtAnyPositionAndAppends)
 {

@@ -8,20 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "StringListLines.h"
 #include "Templates.h"
 #include "ZelkaErrors.h"
 #include "ZelkaSearch.h"
 
 namespace zelka {
 namespace {
-
-std::vector<std::string> LinesOf(const TStringList& list)
-{
-    std::vector<std::string> lines;
-    for (std::size_t i = 0; i < list.Count(); ++i)
-        lines.emplace_back(list[i]);
-    return lines;
-}
 
 std::vector<std::string> Search(TDigitSet digits, std::int32_t min, std::int32_t max)
 {

@@ -55,25 +55,29 @@ QFont ProportionalFont(int pixelHeight, bool bold = false)
     return StandInFont(ProportionalGothic, QFont::SansSerif, pixelHeight, bold);
 }
 
-QFrame* MakePanel(QWidget* parent)
+QFrame* MakePanel(const QRect& geometry, QWidget* parent)
 {
     auto* panel = new QFrame(parent);
+    panel->setGeometry(geometry);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(1);
     return panel;
 }
 
-QLabel* MakeLabel(const QString& caption, const QFont& font, QWidget* parent)
+QLabel* MakeLabel(const QRect& geometry, const QString& caption, const QFont& font, QWidget* parent)
 {
     auto* label = new QLabel(caption, parent);
+    label->setGeometry(geometry);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(font);
     return label;
 }
 
-TSpinEdit* MakeSpinEdit(std::int32_t minValue, std::int32_t maxValue, std::int32_t value, const QFont& font, QWidget* parent)
+TSpinEdit* MakeSpinEdit(const QRect& geometry, std::int32_t minValue, std::int32_t maxValue, std::int32_t value,
+                        const QFont& font, QWidget* parent)
 {
     auto* spin = new TSpinEdit(minValue, maxValue, value, parent);
+    spin->setGeometry(geometry);
     spin->setFont(font);
     return spin;
 }
@@ -177,41 +181,31 @@ TFormZelka::TFormZelka(QWidget* parent) : QWidget(parent)
     MemoKaitou->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoKaitou->setTabChangesFocus(true);
 
-    PanelMain = MakePanel(this);
+    // Places within the parent: left, top, width, height.
+    PanelMain = MakePanel({573, 0, PanelMainWidth, 372}, this);
     ButtonClose = new QPushButton("終了", PanelMain);
     ButtonClose->setGeometry(56, 341, 75, 25);
     ButtonClose->setAutoDefault(true);  // Enter clicks it as well as Space
 
-    PanelSuuji = MakePanel(PanelMain);
-    PanelSuuji->setGeometry(1, 1, 183, 79);
+    PanelSuuji = MakePanel({1, 1, 183, 79}, PanelMain);
     PanelSuuji->setFont(ProportionalFont(16));
-    LabelSuuji = MakeLabel("使用する４つの数字", ProportionalFont(16, true), PanelSuuji);
-    LabelSuuji->setGeometry(1, 1, 181, 35);
+    LabelSuuji = MakeLabel({1, 1, 181, 35}, "使用する４つの数字", ProportionalFont(16, true), PanelSuuji);
     const QFont digitFont = ProportionalFont(32);
-    SpinEdit1 = MakeSpinEdit(0, 9, 1, digitFont, PanelSuuji);
-    SpinEdit1->setGeometry(5, 35, 44, 43);
-    SpinEdit2 = MakeSpinEdit(0, 9, 3, digitFont, PanelSuuji);
-    SpinEdit2->setGeometry(47, 35, 44, 43);
-    SpinEdit3 = MakeSpinEdit(0, 9, 5, digitFont, PanelSuuji);
-    SpinEdit3->setGeometry(90, 35, 44, 43);
-    SpinEdit4 = MakeSpinEdit(0, 9, 7, digitFont, PanelSuuji);
-    SpinEdit4->setGeometry(132, 35, 44, 43);
+    SpinEdit1 = MakeSpinEdit({5, 35, 44, 43}, 0, 9, 1, digitFont, PanelSuuji);
+    SpinEdit2 = MakeSpinEdit({47, 35, 44, 43}, 0, 9, 3, digitFont, PanelSuuji);
+    SpinEdit3 = MakeSpinEdit({90, 35, 44, 43}, 0, 9, 5, digitFont, PanelSuuji);
+    SpinEdit4 = MakeSpinEdit({132, 35, 44, 43}, 0, 9, 7, digitFont, PanelSuuji);
     TSpinEdit* digitBoxes[] = {SpinEdit1, SpinEdit2, SpinEdit3, SpinEdit4};
     for (int tag = 1; tag <= 4; ++tag)
         digitBoxes[tag - 1]->setProperty("tag", tag);
 
-    PanelHani = MakePanel(PanelMain);
-    PanelHani->setGeometry(1, 80, 183, 72);
+    PanelHani = MakePanel({1, 80, 183, 72}, PanelMain);
     PanelHani->setFont(ProportionalFont(16));
-    LabelHani = MakeLabel("表示する範囲", ProportionalFont(16, true), PanelHani);
-    LabelHani->setGeometry(1, 1, 181, 34);
+    LabelHani = MakeLabel({1, 1, 181, 34}, "表示する範囲", ProportionalFont(16, true), PanelHani);
     const QFont rangeFont = ProportionalFont(17);
-    SpinEditMin = MakeSpinEdit(0, BoundLimit, 10, rangeFont, PanelHani);
-    SpinEditMin->setGeometry(6, 32, 57, 27);
-    SpinEditMax = MakeSpinEdit(0, BoundLimit, 10, rangeFont, PanelHani);
-    SpinEditMax->setGeometry(120, 32, 57, 27);
-    LabelTilder = MakeLabel("～", ProportionalFont(21, true), PanelHani);
-    LabelTilder->setGeometry(69, 34, 42, 24);
+    SpinEditMin = MakeSpinEdit({6, 32, 57, 27}, 0, BoundLimit, 10, rangeFont, PanelHani);
+    SpinEditMax = MakeSpinEdit({120, 32, 57, 27}, 0, BoundLimit, 10, rangeFont, PanelHani);
+    LabelTilder = MakeLabel({69, 34, 42, 24}, "～", ProportionalFont(21, true), PanelHani);
 
     ButtonRun = new TPressButton("計算", PanelMain);
     ButtonRun->setGeometry(39, 170, 109, 39);
