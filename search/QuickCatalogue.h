@@ -74,7 +74,8 @@ private:
     std::vector<TTemplateSkeleton> SkeletonOfVisit;
 };
 
-// True when v is defined and its absolute value is an integer from min to max.
+// True when v is defined and its absolute value is an integer from min to max, which is
+// then value. value may be set when the result is false.
 inline bool IntegerValueInRange(const TQuickValue& v, std::int32_t min, std::int32_t max,
                                 std::int32_t& value)
 {
@@ -88,10 +89,8 @@ inline bool IntegerValueInRange(const TQuickValue& v, std::int32_t min, std::int
     // A double division is faster than an integer one and exact here: both operands are
     // far below 2^53, and a quotient that is an integer is then computed exactly.
     const auto quotient = static_cast<std::int64_t>(static_cast<double>(num) / static_cast<double>(den));
-    if (quotient * den != num)
-        return false;
     value = static_cast<std::int32_t>(quotient);
-    return true;
+    return quotient * den == num;
 }
 
 }  // namespace zelka

@@ -68,20 +68,28 @@ void TZelkaSearch::Search(const TDigitSet& digits, std::size_t lineLimit)
     std::size_t keyCount = 0;
     const std::size_t firstRoot = catalogue.FirstRoot();
     for (std::size_t root = 0; root < templateCount; ++root) {
-        std::int32_t value;
-        if (IntegerValueInRange(values[firstRoot + root], FMin, FMax, value))
-            keys[keyCount++] = static_cast<std::uint32_t>(value) << VisitBits |
-                               static_cast<std::uint32_t>(catalogue.VisitOfRoot(root));
+        // Written every time and kept by counting, not by branching: whether a value in
+        // range is an integer follows no pattern the processor could predict.
+        std::int32_t value = 0;
+        const bool listed = IntegerValueInRange(values[firstRoot + root], FMin, FMax, value);
+        keys[keyCount] = static_cast<std::uint32_t>(value) << VisitBits | catalogue.VisitOfRoot(root);
+        keyCount += listed;
     }
+
     // The survey needs three lines, so only the smallest keys are put in order at first;
-    // repeated renderings may take the walk below further, and then the rest is sorted.
+    // repeated renderings may take the walk below further, and then more are ordered.
     const auto begin = keys.begin();
     const auto end = begin + static_cast<std::ptrdiff_t>(keyCount);
-    std::size_t orderedCount = std::min(keyCount, lineLimit);
-    if (orderedCount == keyCount)
-        std::sort(begin, end);
-    else
-        std::partial_sort(begin, begin + static_cast<std::ptrdiff_t>(orderedCount), end);
+    std::size_t orderedCount = 0;
+    const auto orderUpTo = [&](std::size_t count) {
+        const std::size_t newCount = std::min(keyCount, count);
+        if (newCount == keyCount)
+            std::sort(begin + static_cast<std::ptrdiff_t>(orderedCount), end);
+        else
+            std::partial_sort(begin + static_cast<std::ptrdiff_t>(orderedCount), begin + static_cast<std::ptrdiff_t>(newCount), end);
+        orderedCount = newCount;
+    };
+    orderUpTo(lineLimit);
 
     // Two templates can render alike only when digits repeat (distinct templates over
     // distinct digits read differently), and then they have the same value, so the first of
@@ -90,10 +98,8 @@ void TZelkaSearch::Search(const TDigitSet& digits, std::size_t lineLimit)
                               digits[1] == digits[2] || digits[1] == digits[3] || digits[2] == digits[3];
     TSeenList seen(digitsRepeat ? std::min(keyCount, lineLimit) : 0);
     for (std::size_t k = 0; k < keyCount && FResults.Count() < lineLimit; ++k) {
-        if (k == orderedCount) {
-            std::sort(begin + static_cast<std::ptrdiff_t>(k), end);
-            orderedCount = keyCount;
-        }
+        if (k == orderedCount)
+            orderUpTo(2 * k);
         const std::size_t visit = keys[k] & ((1u << VisitBits) - 1);
         const auto value = static_cast<std::int32_t>(keys[k] >> VisitBits);
         const TRenderedText expr = catalogue.RenderVisit(visit, digits);

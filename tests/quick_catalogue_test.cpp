@@ -49,8 +49,9 @@ TEST(QuickCatalogueTest, SameValuesAndUndefinedCasesAsEvaluateTemplate)
             std::int32_t value = -1;
             const bool isInteger = IntegerValueInRange(quick, 0, 6561, value);
             ASSERT_EQ(isInteger, expected.Den == 1) << Templates[index] << " at " << tuple;
-            if (isInteger)
+            if (isInteger) {
                 ASSERT_EQ(value, expected.Num) << Templates[index] << " at " << tuple;
+            }
         }
     }
 }
@@ -72,8 +73,9 @@ TEST(QuickCatalogueTest, RangeTestHonoursBothBounds)
         std::int32_t value = -1;
         EXPECT_EQ(IntegerValueInRange(c.value, c.min, c.max, value), c.inRange)
             << c.value.Num << "/" << c.value.Den << " in " << c.min << ".." << c.max;
-        if (c.inRange)
+        if (c.inRange) {
             EXPECT_EQ(value, std::abs(c.value.Num / c.value.Den));
+        }
     }
 }
 
