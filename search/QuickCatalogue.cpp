@@ -32,8 +32,15 @@ TQuickCatalogue::TQuickCatalogue(std::span<const std::string_view> templates)
     std::map<std::string, TSubexpression> subexpressions;
     std::vector<std::string> rootText;
 
-    for (const std::string_view t : templates) {
-        RenderSkeleton(t);  // rejects anything that is not one complete expression
+    for (std::size_t index = 0; index < templates.size(); ++index) {
+        const std::string_view t = templates[index];
+        TTemplateSkeleton& skeleton = SkeletonOfVisit[templates.size() - 1 - index];
+        skeleton.Skeleton = RenderSkeleton(t);  // rejects anything that is not one complete expression
+        for (std::size_t position = 0; position < skeleton.Skeleton.Length; ++position) {
+            const char c = skeleton.Skeleton.Bytes[position];
+            if (c >= 'A' && c <= 'D')
+                skeleton.LetterPosition[c - 'A'] = static_cast<std::uint8_t>(position);
+        }
         std::string letters;
         std::copy_if(t.begin(), t.end(), std::back_inserter(letters), [](char c) { return c >= 'A' && c <= 'D'; });
         std::sort(letters.begin(), letters.end());
@@ -90,13 +97,6 @@ TQuickCatalogue::TQuickCatalogue(std::span<const std::string_view> templates)
         const std::size_t root = nodeOf.at(rootText[index]) - FirstRoot();
         RootVisit[root] = static_cast<std::uint16_t>(visit);
         RootOfVisit[visit] = static_cast<std::uint16_t>(root);
-        TTemplateSkeleton& s = SkeletonOfVisit[visit];
-        s.Skeleton = RenderSkeleton(templates[index]);
-        for (std::size_t position = 0; position < s.Skeleton.Length; ++position) {
-            const char c = s.Skeleton.Bytes[position];
-            if (c >= 'A' && c <= 'D')
-                s.LetterPosition[c - 'A'] = static_cast<std::uint8_t>(position);
-        }
     }
 }
 

@@ -2,6 +2,7 @@
 // at once with shared subexpressions, and renderings made by filling in a skeleton.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
