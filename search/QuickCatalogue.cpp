@@ -38,17 +38,17 @@ TQuickCatalogue::TQuickCatalogue(std::span<const std::string_view> templates)
         skeleton.Skeleton = RenderSkeleton(t);  // rejects anything that is not one complete expression
         for (std::size_t position = 0; position < skeleton.Skeleton.Length; ++position) {
             const char c = skeleton.Skeleton.Bytes[position];
-            if (c >= 'A' && c <= 'D')
+            if (IsTemplateLetter(c))
                 skeleton.LetterPosition[c - 'A'] = static_cast<std::uint8_t>(position);
         }
         std::string letters;
-        std::copy_if(t.begin(), t.end(), std::back_inserter(letters), [](char c) { return c >= 'A' && c <= 'D'; });
+        std::copy_if(t.begin(), t.end(), std::back_inserter(letters), IsTemplateLetter);
         std::sort(letters.begin(), letters.end());
         if (letters != "ABCD")
             throw TRangeError("template \"" + std::string(t) + "\" does not hold each of A to D once");
         std::vector<std::pair<std::string, int>> stack;  // text and letter count
         for (const char c : t) {
-            if (c >= 'A' && c <= 'D') {
+            if (IsTemplateLetter(c)) {
                 stack.emplace_back(std::string(1, c), 1);
                 continue;
             }

@@ -34,11 +34,6 @@ void ApplyOperator(const TFraction& L, const TFraction& R, char op, TFraction& o
 
 namespace {
 
-bool IsTemplateLetter(char c)
-{
-    return c >= 'A' && c <= 'D';
-}
-
 bool IsAsciiLetter(char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');

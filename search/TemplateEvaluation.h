@@ -19,6 +19,12 @@ inline constexpr std::int32_t FailedValue = 99999;
 // operand reaches it (729 at most over digits 0 to 9), so it carries FailedValue upward.
 inline constexpr std::int32_t OperandLimit = 9000;
 
+// A letter of a template: A to D.
+constexpr bool IsTemplateLetter(char c)
+{
+    return c >= 'A' && c <= 'D';
+}
+
 // The full-width symbol of "+", "-", "*" or "/" in UTF-8 (＋ － × ÷); empty for any other character.
 constexpr std::string_view OperatorSymbolText(char op)
 {
