@@ -26,6 +26,9 @@ void ReducePair(std::int32_t& p, std::int32_t& q)
 
 void MakeFraction(std::int32_t num, std::int32_t den, TFraction& out)
 {
+    // Reducing n/0 would give the unusable ±1/0.
+    if (den == 0)
+        throw TDivisionByZeroError("fraction with a zero denominator");
     ReducePair(num, den);
     out = TFraction{num, den};
 }

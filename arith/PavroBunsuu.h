@@ -15,7 +15,7 @@ struct TFraction {
 
 // Every routine reads its operands completely before it writes `out`, and writes nothing
 // when it raises, so `out` may be one of the operands. Overflow raises
-// TIntegerOverflowError; a zero divisor raises TDivisionByZeroError.
+// TIntegerOverflowError; a zero divisor or denominator raises TDivisionByZeroError.
 
 void IntToFraction(std::int32_t n, TFraction& out);
 void MakeFraction(std::int32_t num, std::int32_t den, TFraction& out);

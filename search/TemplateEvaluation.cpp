@@ -51,6 +51,7 @@ void EvaluateTemplate(std::string_view t, const TDigitSet& digits, TFraction& ou
     constexpr int StackSize = 4;
     std::array<TFraction, StackSize + 1> slot{};  // slots 1 to 4; slot 0 unused
     int sp = 0;
+    bool applied = false;
     for (const char c : t) {
         if (IsTemplateLetter(c)) {
             if (++sp > StackSize)
@@ -63,10 +64,12 @@ void EvaluateTemplate(std::string_view t, const TDigitSet& digits, TFraction& ou
             if (--sp < 1)
                 RaiseMalformed(t, "an operator lacks an operand");
             ApplyOperator(slot[sp], slot[sp + 1], c, slot[sp]);
+            applied = true;
         }
     }
-    if (sp < 1)
-        RaiseMalformed(t, "no value");
+    // As in rendering: a lone letter or values left over are no expression of the catalogue's kind.
+    if (sp != 1 || !applied)
+        RaiseMalformed(t, "not one complete expression");
     AbsFraction(slot[1], out);
 }
 

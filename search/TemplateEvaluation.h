@@ -45,8 +45,9 @@ void OperatorSymbol(char op, std::string& s);
 void ApplyOperator(const TFraction& L, const TFraction& R, char op, TFraction& out);
 
 // out := the absolute value of the template's exact value, normalised; FailedValue/1 when
-// it divides by zero. Raises TRangeError for a letter outside A to D or a template that
-// does not keep its stack within four values.
+// it divides by zero. Raises TRangeError for a letter outside A to D, a template that
+// does not keep its stack within four values, or one that is not one complete expression
+// with at least one operator (as RenderTemplate does).
 void EvaluateTemplate(std::string_view t, const TDigitSet& digits, TFraction& out);
 
 // out := the template as text with the digits filled in, such as |((1＋5)＋7)－3|: fully

@@ -48,6 +48,16 @@ TEST(FractionTest, MakeFractionNormalises)
     }
 }
 
+TEST(FractionTest, ZeroDenominatorRaisesAndWritesNothing)
+{
+    for (const std::int32_t num : {0, 1, -7, Int32Min}) {
+        TFraction out{77, 78};
+        EXPECT_THROW(MakeFraction(num, 0, out), TDivisionByZeroError) << num;
+        EXPECT_THROW(NormalizeFraction({num, 0}, out), TDivisionByZeroError) << num;
+        EXPECT_EQ(out, (TFraction{77, 78})) << num;
+    }
+}
+
 TEST(FractionTest, NormalizeFraction)
 {
     TFraction f{10, -15};
@@ -99,6 +109,9 @@ TEST(FractionTest, Operations)
         {"1/6 + 1/4", AddFraction, {1, 6}, {1, 4}, {5, 12}},
         {"-1/2 + 1/2", AddFraction, {-1, 2}, {1, 2}, {0, 1}},
         {"1/2 - 1/2", SubFraction, {1, 2}, {1, 2}, {0, 1}},
+        // Over the least common denominator; the product of the denominators would overflow.
+        {"1/65536 + 1/131072", AddFraction, {1, 65536}, {1, 131072}, {3, 131072}},
+        {"1/65536 - 1/131072", SubFraction, {1, 65536}, {1, 131072}, {1, 131072}},
         {"1/3 - 1/2", SubFraction, {1, 3}, {1, 2}, {-1, 6}},
         {"2/3 * 3/4", MulFraction, {2, 3}, {3, 4}, {1, 2}},
         {"-2/3 * 0/1", MulFraction, {-2, 3}, {0, 1}, {0, 1}},

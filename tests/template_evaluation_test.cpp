@@ -142,7 +142,7 @@ TEST(RenderTemplateTest, EveryCatalogueRenderingHasThirteenCharacters)
 
 TEST(EvaluateTemplateTest, MalformedTemplatesRaiseRangeErrors)
 {
-    for (const char* t : {"AE+C+D+", "Ab+", "ABCDA++++", "A+", "+", ""}) {
+    for (const char* t : {"AE+C+D+", "Ab+", "ABCDA++++", "A+", "+", "", "ABCD", "ABCD+", "AB", "A"}) {
         TFraction out{77, 78};
         EXPECT_THROW(EvaluateTemplate(t, {1, 2, 3, 4}, out), TRangeError) << t;
         EXPECT_EQ(out, (TFraction{77, 78})) << t;
