@@ -32,4 +32,21 @@ public:
     explicit TRangeError(const std::string& what) : TZelkaError(what) {}
 };
 
+// A digit of a search outside its limits, such as "range error: digit A is 12, not 0 to 9".
+// The parts are kept so that a front end can say the same in its own words.
+class TDigitRangeError : public TRangeError {
+public:
+    TDigitRangeError(char letter, long long value, long long minValue, long long maxValue)
+        : TRangeError("range error: digit " + std::string(1, letter) + " is " + std::to_string(value) + ", not " +
+                      std::to_string(minValue) + " to " + std::to_string(maxValue)),
+          Letter(letter), Value(value), MinValue(minValue), MaxValue(maxValue)
+    {
+    }
+
+    char Letter;  // A to D
+    long long Value;
+    long long MinValue;
+    long long MaxValue;
+};
+
 }  // namespace zelka

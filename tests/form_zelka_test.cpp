@@ -4,6 +4,10 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
+#include <QInputMethodEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -60,6 +64,15 @@ private:
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Delete);
         QTest::keyClicks(box, text);
+    }
+
+    // Replaces what is in the box by text committed at once, as an input method does.
+    void CommitInto(TSpinEdit* box, const QString& text)
+    {
+        TypeInto(box, "");
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(box, &commit);
     }
 
     // Presses and releases a mouse button on Calculate, through the window as the window
@@ -178,7 +191,7 @@ private slots:
         Press(Qt::LeftButton);
         TypeInto(Form->SpinEdit1, "12");
         Press(Qt::MiddleButton);
-        QCOMPARE(Errors, QStringList({"range error: digit A is 12, not 0 to 9"}));
+        QCOMPARE(Errors, QStringList({"範囲エラー：１つ目の数字（A）の値 12 は 0～9 の範囲外です。"}));
         QCOMPARE(Form->MemoKaitou->toPlainText(), QString());
         QCOMPARE(LinesOf(Form->Search().FResults), Lines1357);
         QVERIFY(Form->SpinEdit1->hasFocus());
@@ -194,8 +207,99 @@ private slots:
     {
         TypeInto(Form->SpinEdit4, "-1");
         Press(Qt::MiddleButton);
-        QCOMPARE(Errors, QStringList({"range error: -1 in a digit box is not within 0 to 255"}));
+        QCOMPARE(Errors, QStringList({"範囲エラー：４つ目の数字（D）の値 -1 は 0～255 の範囲外です。"}));
         QCOMPARE(Form->MemoKaitou->toPlainText(), QString());
+    }
+
+    // A number too long for 32 bits is still a large number: an error for a digit, the
+    // upper limit for a bound.
+    void middlePressWithANumberBeyondThirtyTwoBits()
+    {
+        TypeInto(Form->SpinEditMin, "0");
+        TypeInto(Form->SpinEditMax, "99999999999");
+        Press(Qt::MiddleButton);
+        QCOMPARE(Form->Search().FMax, 6561);
+        QCOMPARE(LinesOf(Form->MemoKaitou), EngineSearch(1, 3, 5, 7, 0, 6561));
+
+        TypeInto(Form->SpinEdit1, "99999999999");
+        Press(Qt::MiddleButton);
+        QCOMPARE(Errors, QStringList({"範囲エラー：１つ目の数字（A）の値 2147483647 は 0～255 の範囲外です。"}));
+        QCOMPARE(Form->MemoKaitou->toPlainText(), QString());
+    }
+
+    void leftPressWithANumberBeyondThirtyTwoBitsSearchesWithNine()
+    {
+        TypeInto(Form->SpinEdit1, "99999999999");
+        Press(Qt::LeftButton);
+        QCOMPARE(Form->SpinEdit1->text(), QString("9"));
+        QCOMPARE(LinesOf(Form->MemoKaitou), EngineSearch(9, 3, 5, 7, 10, 10));
+        QVERIFY(Errors.isEmpty());
+    }
+
+    // The real report: a message box with the text and a Japanese button; the window goes on.
+    void defaultErrorReportIsAMessageBox()
+    {
+        Form->SetErrorReport(nullptr);
+        QString shownText, buttonText;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            closer.stop();
+            shownText = box->text();
+            QCOMPARE(box->windowTitle(), QString("４つの数字と四則演算でできる数"));
+            QCOMPARE(box->buttons().size(), 1);
+            buttonText = box->buttons().first()->text();
+            QTest::mouseClick(box->buttons().first(), Qt::LeftButton);
+        });
+        closer.start(10);
+        TypeInto(Form->SpinEdit2, "12");
+        Press(Qt::MiddleButton);
+        QCOMPARE(shownText, QString("範囲エラー：２つ目の数字（B）の値 12 は 0～9 の範囲外です。"));
+        QCOMPARE(buttonText, QString("了解"));
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(Form->MemoKaitou->toPlainText(), QString());
+
+        Press(Qt::LeftButton);
+        QCOMPARE(LinesOf(Form->MemoKaitou), EngineSearch(1, 9, 5, 7, 10, 10));
+    }
+
+    void sideButtonsStartNothing()
+    {
+        const QString initialText = Form->MemoKaitou->toPlainText();
+        for (const Qt::MouseButton button : {Qt::BackButton, Qt::ForwardButton, Qt::ExtraButton3}) {
+            Press(button);
+            QCOMPARE(Form->MemoKaitou->toPlainText(), initialText);
+            QCOMPARE(Form->Search().FResults.Count(), std::size_t{0});
+        }
+        Press(Qt::LeftButton);
+        QCOMPARE(LinesOf(Form->MemoKaitou), Lines1357);
+    }
+
+    // A Japanese input method commits full-width text; it reads as ASCII.
+    void fullWidthDigitsAndSignsAreTaken()
+    {
+        const struct {
+            TSpinEdit* box;
+            QString committed;
+            QString text;
+        } cases[] = {
+            {Form->SpinEdit1, "８", "8"},
+            {Form->SpinEditMin, "１２３", "123"},
+            {Form->SpinEditMax, "＋４０", "+40"},
+            {Form->SpinEdit4, "－３", "-3"},
+        };
+        for (const auto& c : cases) {
+            CommitInto(c.box, c.committed);
+            QCOMPARE(c.box->text(), c.text);
+        }
+        Press(Qt::MiddleButton);  // the -3 still in the box ends in an error
+        QCOMPARE(Errors, QStringList({"範囲エラー：４つ目の数字（D）の値 -3 は 0～255 の範囲外です。"}));
+        Press(Qt::LeftButton);
+        QCOMPARE(Form->SpinEdit4->text(), QString("0"));
+        QCOMPARE(Form->Search().FMin, 123);
+        QCOMPARE(Form->Search().FMax, 40);
     }
 
     void leftPressWithTwelveTypedSearchesWithNine()
@@ -283,8 +387,34 @@ private slots:
         QCOMPARE(Form->SpinEdit2->Value(), 4);
         TypeInto(Form->SpinEdit2, "");
         QCOMPARE(Form->SpinEdit2->Value(), 0);
-        TypeInto(Form->SpinEdit2, "99999999999");  // beyond 32 bits: not a number
-        QCOMPARE(Form->SpinEdit2->Value(), 0);
+    }
+
+    void readingATextAsA32BitNumber()
+    {
+        const struct {
+            QString text;
+            std::int32_t value;
+        } cases[] = {
+            {"", 0},  // no number reads as the minimum
+            {"-", 0},
+            {"+", 0},
+            {"1-2", 0},
+            {"--1", 0},
+            {"007", 7},
+            {"-0", 0},
+            {"2147483647", 2147483647},
+            {"2147483648", 2147483647},  // beyond 32 bits: the nearest limit
+            {"99999999999", 2147483647},
+            {"+999999999999999999999999", 2147483647},
+            {"-2147483648", -2147483647 - 1},
+            {"-99999999999", -2147483647 - 1},
+            {"９", 9},
+            {"－３", -3},
+        };
+        for (const auto& c : cases) {
+            CommitInto(Form->SpinEditMax, c.text);
+            QVERIFY2(Form->SpinEditMax->Value() == c.value, qPrintable(c.text));
+        }
     }
 
     void leavingABoxBringsItsValueIntoTheLimits()
@@ -292,6 +422,12 @@ private slots:
         TypeInto(Form->SpinEdit3, "-5");
         QTest::keyClick(Form->SpinEdit3, Qt::Key_Tab);
         QCOMPARE(Form->SpinEdit3->text(), QString("0"));
+        TypeInto(Form->SpinEdit1, "99999999999");
+        QTest::keyClick(Form->SpinEdit1, Qt::Key_Tab);
+        QCOMPARE(Form->SpinEdit1->text(), QString("9"));
+        TypeInto(Form->SpinEditMin, "-99999999999");
+        QTest::keyClick(Form->SpinEditMin, Qt::Key_Tab);
+        QCOMPARE(Form->SpinEditMin->text(), QString("0"));
         TypeInto(Form->SpinEditMax, "7000");
         QTest::keyClick(Form->SpinEditMax, Qt::Key_Tab);
         QCOMPARE(Form->SpinEditMax->text(), QString("6561"));
@@ -356,6 +492,40 @@ private slots:
         QCOMPARE(Form->MemoKaitou->geometry(), QRect(0, 0, 715, 500));
         QCOMPARE(Form->ButtonClose->geometry(), QRect(56, 469, 75, 25));
         QCOMPARE(Form->ButtonRun->geometry(), QRect(39, 170, 109, 39));
+    }
+
+    void minimumSizeKeepsThePanelUsable()
+    {
+        QCOMPARE(Form->minimumSize(), QSize(385, 250));
+        Form->resize(100, 100);
+        QCOMPARE(Form->size(), QSize(385, 250));
+        QVERIFY(Form->MemoKaitou->width() >= 200 && Form->MemoKaitou->height() >= 200);
+        // Every control inside the panel, and none overlapping another.
+        const QList<QWidget*> controls = {Form->PanelSuuji, Form->PanelHani, Form->ButtonRun, Form->ButtonClose};
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            QVERIFY(Form->PanelMain->rect().contains(controls[i]->geometry()));
+            for (qsizetype j = i + 1; j < controls.size(); ++j)
+                QVERIFY(!controls[i]->geometry().intersects(controls[j]->geometry()));
+        }
+        QVERIFY(Form->ButtonClose->geometry().top() > Form->ButtonRun->geometry().bottom() + 1);
+    }
+
+    void theFrameIsCentred()
+    {
+        const struct {
+            QRect screen;
+            QMargins frame;
+            QPoint expected;
+        } cases[] = {
+            {{0, 0, 1024, 768}, {}, {133, 198}},
+            {{0, 0, 1024, 768}, {1, 26, 1, 1}, {132, 184}},  // a title bar of 26: 13 higher
+            {{1920, 0, 1280, 1024}, {4, 30, 4, 4}, {1920 + 257, 309}},
+        };
+        for (const auto& c : cases)
+            QCOMPARE(TFormZelka::CentredFramePosition(c.screen, QSize(758, 372), c.frame), c.expected);
+        // Offscreen there is no frame: the window itself is centred.
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(Form->frameGeometry().center(), screen.center());
     }
 
     void closeFromTheKeyboard()

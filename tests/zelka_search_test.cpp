@@ -210,8 +210,12 @@ TEST(SearchOneSetTest, DigitErrorNamesTheDigit)
     try {
         search.SearchOneSet(1, 12, 5, 7);
         FAIL() << "no error";
-    } catch (const TRangeError& error) {
+    } catch (const TDigitRangeError& error) {
         EXPECT_STREQ(error.what(), "range error: digit B is 12, not 0 to 9");
+        EXPECT_EQ(error.Letter, 'B');
+        EXPECT_EQ(error.Value, 12);
+        EXPECT_EQ(error.MinValue, 0);
+        EXPECT_EQ(error.MaxValue, 9);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <limits>
 
 TSpinEdit::TSpinEdit(std::int32_t minValue, std::int32_t maxValue, std::int32_t value, QWidget* parent)
     : QAbstractSpinBox(parent), FMinValue(minValue), FMaxValue(maxValue)
@@ -11,13 +12,47 @@ TSpinEdit::TSpinEdit(std::int32_t minValue, std::int32_t maxValue, std::int32_t 
     SetValue(value);
 }
 
+namespace {
+
+// Full-width digits and signs, as a Japanese input method types them, as ASCII.
+QString AsciiDigitsAndSigns(QString text)
+{
+    for (QChar& c : text) {
+        if (c >= u'０' && c <= u'９')
+            c = QChar(u'0' + (c.unicode() - u'０'));
+        else if (c == u'＋')
+            c = u'+';
+        else if (c == u'－')
+            c = u'-';
+    }
+    return text;
+}
+
+}  // namespace
+
 bool TSpinEdit::ParseText(std::int32_t& value) const
 {
-    bool ok = false;
-    const int parsed = text().toInt(&ok);  // an optional sign and decimal digits, 32 bits
-    if (ok)
-        value = parsed;
-    return ok;
+    // An optional sign and decimal digits. Beyond 32 bits the number reads as the nearest
+    // 32-bit limit rather than as no number, so that 99999999999 stays a large number.
+    const QString digits = AsciiDigitsAndSigns(text());
+    qsizetype position = 0;
+    const bool negative = digits.startsWith(u'-');
+    if (negative || digits.startsWith(u'+'))
+        ++position;
+    if (position == digits.size())
+        return false;
+    constexpr std::int64_t Saturation = std::int64_t{1} << 31;
+    std::int64_t magnitude = 0;
+    for (; position < digits.size(); ++position) {
+        const QChar c = digits[position];
+        if (c < u'0' || c > u'9')
+            return false;
+        magnitude = std::min(Saturation, magnitude * 10 + (c.unicode() - u'0'));
+    }
+    value = static_cast<std::int32_t>(std::clamp<std::int64_t>(negative ? -magnitude : magnitude,
+                                                               std::numeric_limits<std::int32_t>::min(),
+                                                               std::numeric_limits<std::int32_t>::max()));
+    return true;
 }
 
 std::int32_t TSpinEdit::Clamped(std::int64_t value) const
@@ -49,8 +84,10 @@ QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const
 }
 
 // Any run of digits and signs can be typed; whether it is a number is decided on reading.
+// Full-width ones are turned into ASCII as they are typed.
 QValidator::State TSpinEdit::validate(QString& input, int& /*position*/) const
 {
+    input = AsciiDigitsAndSigns(input);
     const bool allowed = std::all_of(input.cbegin(), input.cend(), [](QChar c) {
         return (c >= u'0' && c <= u'9') || c == u'-' || c == u'+';
     });

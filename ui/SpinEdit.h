@@ -8,13 +8,15 @@
 // Unlike QSpinBox it accepts a number beyond its limits while it is edited (12 in a box of
 // 0 to 9), and reading Value() does not clamp. Leaving the box brings a number beyond the
 // limits to the nearest limit; the arrows and the Up and Down keys step within the limits.
+// Full-width digits and signs (０ to ９, ＋, －) are taken as their ASCII forms.
 class TSpinEdit : public QAbstractSpinBox {
     Q_OBJECT
 
 public:
     TSpinEdit(std::int32_t minValue, std::int32_t maxValue, std::int32_t value, QWidget* parent = nullptr);
 
-    // The text as a signed 32-bit integer; MinValue() when it is not one.
+    // The text as a signed 32-bit integer, a number beyond 32 bits as the nearest 32-bit
+    // limit; MinValue() when the text is no number (empty, or a sign alone).
     std::int32_t Value() const;
     void SetValue(std::int32_t value);  // clamped to the limits
     std::int32_t MinValue() const { return FMinValue; }

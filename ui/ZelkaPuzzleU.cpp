@@ -12,11 +12,14 @@
 #include <QStringList>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <exception>
 #include <string>
 
+#include "ErrorText.h"
 #include "PressButton.h"
 #include "SpinEdit.h"
 #include "ZelkaErrors.h"
@@ -154,12 +157,12 @@ private:
     QTextCursor FCursor;
 };
 
-// A digit box's value as an unsigned 8-bit digit.
-std::uint8_t DigitOf(const TSpinEdit* box)
+// A digit box's value as an unsigned 8-bit digit; letter names the box in an error.
+std::uint8_t DigitOf(const TSpinEdit* box, char letter)
 {
     const std::int32_t value = box->Value();
     if (value < 0 || value > 255)
-        throw zelka::TRangeError("range error: " + std::to_string(value) + " in a digit box is not within 0 to 255");
+        throw zelka::TDigitRangeError(letter, value, 0, 255);
     return static_cast<std::uint8_t>(value);
 }
 
@@ -225,10 +228,39 @@ TFormZelka::TFormZelka(QWidget* parent) : QWidget(parent)
     MemoKaitou->setPlainText(lines.join('\n'));
 
     resize(758, 372);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
+    // Every control of the panel visible and apart, 終了 below 計算, and a text area of at
+    // least 200 pixels each way.
+    setMinimumSize(MinimumWidth, MinimumHeight);
+    CentreOnScreen();
 
     FormCreate();
+}
+
+// Centres the whole window, its frame and title bar included. Before the window is first
+// shown the frame is not known yet; showEvent centres it once more when it is.
+void TFormZelka::CentreOnScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    move(CentredFramePosition(screen->geometry(), size(), frame));
+}
+
+QPoint TFormZelka::CentredFramePosition(const QRect& screen, const QSize& clientSize, const QMargins& frame)
+{
+    const QSize frameSize = clientSize.grownBy(frame);
+    return screen.topLeft() + QPoint((screen.width() - frameSize.width()) / 2, (screen.height() - frameSize.height()) / 2);
+}
+
+void TFormZelka::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!FShownOnce) {
+        FShownOnce = true;
+        // The window manager adds the frame once the window is mapped; centre again then.
+        QTimer::singleShot(0, this, &TFormZelka::CentreOnScreen);
+    }
 }
 
 void TFormZelka::FormCreate()
@@ -250,6 +282,9 @@ void TFormZelka::resizeEvent(QResizeEvent* event)
 
 void TFormZelka::ButtonRunMouseDown(Qt::MouseButton button)
 {
+    // The back and forward buttons, and any other, start nothing.
+    if (button != Qt::LeftButton && button != Qt::MiddleButton && button != Qt::RightButton)
+        return;
     try {
         // Bounds beyond the boxes' limits (typed, and read before the box was left) are
         // brought into them, so that no bound reaches the search unclamped.
@@ -261,16 +296,16 @@ void TFormZelka::ButtonRunMouseDown(Qt::MouseButton button)
             FSearch.SearchAllSets(lines);
             return;
         }
-        const std::uint8_t C = DigitOf(SpinEdit3);
-        const std::uint8_t D = DigitOf(SpinEdit4);
-        const std::uint8_t B = DigitOf(SpinEdit2);
-        const std::uint8_t A = DigitOf(SpinEdit1);
+        const std::uint8_t C = DigitOf(SpinEdit3, 'C');
+        const std::uint8_t D = DigitOf(SpinEdit4, 'D');
+        const std::uint8_t B = DigitOf(SpinEdit2, 'B');
+        const std::uint8_t A = DigitOf(SpinEdit1, 'A');
         FSearch.SearchOneSet(A, B, C, D);
         TMemoLines lines(MemoKaitou);
         for (std::size_t i = 0; i < FSearch.FResults.Count(); ++i)
             lines.Append(FSearch.FResults[i]);
     } catch (const std::exception& error) {
-        ReportError(QString::fromUtf8(error.what()));
+        ReportError(WindowErrorText(error));
     }
 }
 
@@ -281,8 +316,12 @@ void TFormZelka::ButtonCloseClick()
 
 void TFormZelka::ReportError(const QString& text)
 {
-    if (FErrorReport)
+    if (FErrorReport) {
         FErrorReport(text);
-    else
-        QMessageBox::critical(this, windowTitle().trimmed(), text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, windowTitle().trimmed(), text, QMessageBox::NoButton, this);
+    box.setObjectName("ErrorBox");
+    box.setDefaultButton(box.addButton("了解", QMessageBox::AcceptRole));
+    box.exec();
 }

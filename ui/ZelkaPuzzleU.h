@@ -44,6 +44,11 @@ public:
     TPressButton* ButtonRun;
 
     static constexpr int PanelMainWidth = 185;
+    static constexpr int MinimumWidth = PanelMainWidth + 200;
+    static constexpr int MinimumHeight = 250;
+
+    // Where a window of this client size and frame goes so that its frame is centred on screen.
+    static QPoint CentredFramePosition(const QRect& screen, const QSize& clientSize, const QMargins& frame);
 
 private slots:
     void ButtonRunMouseDown(Qt::MouseButton button);
@@ -51,11 +56,14 @@ private slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void FormCreate();
+    void CentreOnScreen();
     void ReportError(const QString& text);
 
     zelka::TZelkaSearch FSearch;
     TErrorReport FErrorReport;
+    bool FShownOnce = false;
 };
