@@ -12,7 +12,6 @@
 #include <QStringList>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -256,11 +255,20 @@ QPoint TFormZelka::CentredFramePosition(const QRect& screen, const QSize& client
 void TFormZelka::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!FShownOnce) {
+    if (!FShownOnce && windowHandle()) {
         FShownOnce = true;
-        // The window manager adds the frame once the window is mapped; centre again then.
-        QTimer::singleShot(0, this, &TFormZelka::CentreOnScreen);
+        // A window manager frames the window before it first appears; centre again then.
+        windowHandle()->installEventFilter(this);
     }
+}
+
+bool TFormZelka::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        CentreOnScreen();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TFormZelka::FormCreate()
