@@ -19,9 +19,6 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
-PAGE = pathlib.Path(os.environ["ZELKA_PAGE"]).resolve()
-ZELKA_SEARCH = os.environ["ZELKA_SEARCH"]
-AXE = pathlib.Path(os.environ["ZELKA_AXE"])
 
 CHROMIUM_FLAGS = [
     "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
@@ -67,7 +64,7 @@ HINT = ("左クリック⇒↑の４つの数について値が範囲内にな�
 
 
 def ZelkaSearch(*arguments):
-    result = subprocess.run([ZELKA_SEARCH, *arguments], capture_output=True, check=True)
+    result = subprocess.run([os.environ["ZELKA_SEARCH"], *arguments], capture_output=True, check=True)
     return result.stdout.decode("utf-8").splitlines()
 
 
@@ -93,8 +90,9 @@ class ZelkaPageTest(unittest.TestCase):
         shutil.rmtree(cls.Profile, ignore_errors=True)
 
     def setUp(self):
+        self.Driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
         self.Driver.set_window_size(1024, 700)
-        self.Driver.get(PAGE.as_uri())
+        self.Driver.get(pathlib.Path(os.environ["ZELKA_PAGE"]).resolve().as_uri())
         WebDriverWait(self.Driver, 10).until(
             lambda driver: driver.execute_script("return document.documentElement.dataset.ready === 'true'"))
 
@@ -282,14 +280,15 @@ class ZelkaPageTest(unittest.TestCase):
                 "return [box('PanelMain'), box('MemoKaitou')];")
         panel, memo = Boxes()
         self.assertGreaterEqual(panel["left"], memo["right"])
-        self.Driver.set_window_size(390, 800)
+        self.Driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                    {"width": 390, "height": 800, "deviceScaleFactor": 1, "mobile": True})
         panel, memo = Boxes()
         self.assertLessEqual(panel["bottom"], memo["top"])
         self.Press(MouseButton.LEFT)
         self.assertEqual(self.Lines(), ZelkaSearch("1357"))
 
     def test_accessibility_check_finds_nothing(self):
-        self.Driver.execute_script(AXE.read_text(encoding="utf-8"))
+        self.Driver.execute_script(pathlib.Path(os.environ["ZELKA_AXE"]).read_text(encoding="utf-8"))
         violations = self.Driver.execute_async_script(
             "const done = arguments[arguments.length - 1];"
             "axe.run(document).then((r) => done(r.violations.map((v) => v.id + ': ' + v.help)),"
@@ -298,4 +297,7 @@ class ZelkaPageTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main(verbosity=2)
+    outcome = unittest.main(verbosity=2, exit=False).result
+    failed = len(outcome.failures) + len(outcome.errors)
+    print(f"web page: {outcome.testsRun - failed} passed, {failed} failed")
+    raise SystemExit(1 if failed or not outcome.wasSuccessful() else 0)
