@@ -289,12 +289,17 @@ class ZelkaPageTest(unittest.TestCase):
 
     def test_accessibility_check_finds_nothing(self):
         self.Driver.execute_script(pathlib.Path(os.environ["ZELKA_AXE"]).read_text(encoding="utf-8"))
-        violations = self.Driver.execute_async_script(
-            "const done = arguments[arguments.length - 1];"
-            "axe.run(document).then((r) => done(r.violations.map((v) => v.id + ': ' + v.help)),"
-            " (e) => done(['axe failed: ' + e]));")
-        self.assertEqual(violations, [])
-
+        check = ("const done = arguments[arguments.length - 1];"
+                 "axe.run(document).then((r) => done(r.violations.map((v) => v.id + ': ' + v.help)),"
+                 " (e) => done(['axe failed: ' + e]));")
+        self.assertEqual(self.Driver.execute_async_script(check), [])
+        # Again with the error shown, on a phone.
+        self.Driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                    {"width": 390, "height": 800, "deviceScaleFactor": 1, "mobile": True})
+        self.TypeInto("SpinEdit4", "99")
+        self.Press(MouseButton.MIDDLE)
+        self.assertEqual(self.ErrorShown(), DigitRangeError("D", 4, 99))
+        self.assertEqual(self.Driver.execute_async_script(check), [])
 
 if __name__ == "__main__":
     outcome = unittest.main(verbosity=2, exit=False).result
