@@ -171,13 +171,21 @@ class ZelkaPageTest(unittest.TestCase):
                 self.Press(button)
                 self.assertEqual(self.Lines(), expected)
 
-    def test_left_press_after_other_values_lists_that_set(self):
-        self.TypeInto("SpinEdit1", "0")
-        self.TypeInto("SpinEdit4", "9")
-        self.TypeInto("SpinEditMin", "0")
-        self.TypeInto("SpinEditMax", "6561")
-        self.Press(MouseButton.LEFT)
-        self.assertEqual(self.Lines(), ZelkaSearch("0359", "--min", "0", "--max", "6561"))
+    def test_left_press_lists_the_set_typed(self):
+        cases = [  # digits A to D, the range, and zelka-search's arguments
+            ("0359", "0", "6561", ["0359", "--min", "0", "--max", "6561"]),
+            ("0000", "10", "10", ["0000"]),  # nothing in range: an empty text area
+            ("9999", "0", "0", ["9999", "--min", "0", "--max", "0"]),
+            ("1357", "20", "10", ["1357", "--min", "20", "--max", "10"]),
+        ]
+        for digits, min, max, arguments in cases:
+            with self.subTest(digits=digits, min=min, max=max):
+                for id, digit in zip(("SpinEdit1", "SpinEdit2", "SpinEdit3", "SpinEdit4"), digits):
+                    self.TypeInto(id, digit)
+                self.TypeInto("SpinEditMin", min)
+                self.TypeInto("SpinEditMax", max)
+                self.Press(MouseButton.LEFT)
+                self.assertEqual(self.Lines(), ZelkaSearch(*arguments))
 
     def test_right_press_runs_the_survey_without_a_menu(self):
         self.Driver.execute_script(
@@ -231,6 +239,10 @@ class ZelkaPageTest(unittest.TestCase):
         self.TypeInto("SpinEditMax", "2")
         self.Press(MouseButton.RIGHT)
         self.assertEqual(self.Lines(), ZelkaSearch("--survey", "--min", "0", "--max", "2"))
+        self.TypeInto("SpinEditMax", "12")
+        self.TypeInto("SpinEditMin", "-")  # not a number: read as 0
+        self.Press(MouseButton.MIDDLE)
+        self.assertEqual(self.Lines(), ZelkaSearch("1357", "--min", "0", "--max", "12"))
 
     def test_boxes_take_full_width_digits_and_signs(self):
         cases = [  # box, typed, text kept, text after leaving the box
