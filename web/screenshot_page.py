@@ -1,0 +1,56 @@
+#!/usr/bin/env python3
+# Saves pictures of the web page into docs/: a desktop after a right press on 計算 (the
+# survey), and a phone at start.
+#
+# Environment: ZELKA_PAGE (the built page).
+import os
+import pathlib
+import shutil
+import tempfile
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.mouse_button import MouseButton
+from selenium.webdriver.common.by import By
+from selenium.webdriver.support.ui import WebDriverWait
+
+from zelka_page_test import CHROMIUM_FLAGS
+
+PAGE = pathlib.Path(os.environ["ZELKA_PAGE"]).resolve()
+DOCS = pathlib.Path(__file__).resolve().parent.parent / "docs"
+
+
+def Open(driver, width, height):
+    # The viewport as a device of that size: headless windows have a least width.
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 600})
+    driver.get(PAGE.as_uri())
+    WebDriverWait(driver, 10).until(
+        lambda d: d.execute_script("return document.documentElement.dataset.ready === 'true'"))
+
+
+def main():
+    profile = tempfile.mkdtemp(prefix="zelka-page-screenshot-")
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for flag in CHROMIUM_FLAGS + [f"--user-data-dir={profile}"] + ["--hide-scrollbars=false"]:
+        options.add_argument(flag)
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    try:
+        Open(driver, 1024, 480)
+        actions = ActionBuilder(driver)
+        run = driver.find_element(By.ID, "ButtonRun")
+        actions.pointer_action.move_to(run).pointer_down(MouseButton.RIGHT).pointer_up(MouseButton.RIGHT).move_by(0, 200)
+        actions.perform()
+        driver.save_screenshot(str(DOCS / "web-desktop.png"))
+        Open(driver, 390, 760)
+        driver.save_screenshot(str(DOCS / "web-phone.png"))
+    finally:
+        driver.quit()
+        shutil.rmtree(profile, ignore_errors=True)
+    print(f"Saved {DOCS / 'web-desktop.png'} and {DOCS / 'web-phone.png'}")
+
+
+if __name__ == "__main__":
+    main()

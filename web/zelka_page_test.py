@@ -1,0 +1,320 @@
+#!/usr/bin/env python3
+# Tests of the web page in headless Chromium, driven by real mouse, key and touch input and
+# held to the lines of zelka-search.
+#
+# Environment: ZELKA_PAGE (the built page), ZELKA_SEARCH (zelka-search), ZELKA_AXE (axe.min.js).
+import os
+import pathlib
+import shutil
+import subprocess
+import tempfile
+import time
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.mouse_button import MouseButton
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+
+CHROMIUM_FLAGS = [
+    "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+    "--disable-background-networking", "--disable-component-update", "--disable-sync",
+    "--lang=ja",
+]
+
+INITIAL_LINES = [
+    "",
+    "    与えられた４つの数字を使って四則演算だけで10を作りなさい",
+    "    というパズルがあります。",
+    "",
+    "    ４つの数字を使って指定した範囲の整数の値になる式を書きます。",
+    "",
+    "    調べる式の個数は",
+    "    　A,B,C,D の並べ方が24通り",
+    "    　3つの演算の選び方が64通り",
+    "    　括弧のつけ方が5通り",
+    "    なので，24×64×5＝7680通りありますが，",
+    "    |(A×B)＋(C－D)|と|C＋((A×B)－D)|と|D－((A×B)＋C)|",
+    "    のように絶対値が必ず同じ値になる式は代表の１つだけにして",
+    "    733 通りだけ調べます。",
+    "",
+    "    ただし同じ数字を使ったときは見かけ上同じ式が現れます。",
+    "    |((A÷C)＋B)－D|と|((B÷C)＋A)－D|は式としては異なるので",
+    "    |((9÷3)＋9)－2|を２つ書きます。",
+    "",
+    "    [計算]ボタンを",
+    "    左クリックすると，指定した４つの数字について，すべての式を",
+    "    右クリックすると，すべての４つの数字について，高々３つの式",
+    "    を書きます．",
+    "",
+    "",
+    "",
+    "",
+    " ",
+    " ",
+    " ",
+]
+
+HINT = ("左クリック⇒↑の４つの数について値が範囲内になるすべての式を表示\n"
+        "右クリック⇒すべての４つの数について値が範囲内になる式を表示（３つまで）")
+
+
+def ZelkaSearch(*arguments):
+    result = subprocess.run([os.environ["ZELKA_SEARCH"], *arguments], capture_output=True, check=True)
+    return result.stdout.decode("utf-8").splitlines()
+
+
+def DigitRangeError(letter, position, value):
+    return f"範囲エラー: 数字 {letter}（{position}つ目の数字）は {value} です。0 から 9 の数字を入れてください。"
+
+
+class ZelkaPageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.Profile = tempfile.mkdtemp(prefix="zelka-page-test-")
+        options = webdriver.ChromeOptions()
+        options.binary_location = "/usr/bin/chromium"
+        for flag in CHROMIUM_FLAGS + [f"--user-data-dir={cls.Profile}"]:
+            options.add_argument(flag)
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        cls.Driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        cls.Survey = ZelkaSearch("--survey")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.Driver.quit()
+        shutil.rmtree(cls.Profile, ignore_errors=True)
+
+    def setUp(self):
+        self.Driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        self.Driver.set_window_size(1024, 700)
+        self.Driver.get(pathlib.Path(os.environ["ZELKA_PAGE"]).resolve().as_uri())
+        WebDriverWait(self.Driver, 10).until(
+            lambda driver: driver.execute_script("return document.documentElement.dataset.ready === 'true'"))
+
+    def tearDown(self):
+        # Whatever a test did, the page logged no error.
+        problems = [entry["message"] for entry in self.Driver.get_log("browser") if entry["level"] == "SEVERE"]
+        self.assertEqual(problems, [])
+
+    # Reading the page.
+
+    def Element(self, id):
+        return self.Driver.find_element(By.ID, id)
+
+    def Lines(self):
+        text = self.Element("MemoKaitou").get_property("value")
+        return text.split("\n") if text else []
+
+    def ErrorShown(self):
+        report = self.Element("ErrorReport")
+        return report.text if report.is_displayed() else None
+
+    def FocusedId(self):
+        return self.Driver.execute_script("return document.activeElement.id")
+
+    # Real input.
+
+    def Press(self, button, id="ButtonRun"):
+        actions = ActionBuilder(self.Driver)
+        actions.pointer_action.move_to(self.Element(id)).pointer_down(button).pointer_up(button)
+        actions.perform()
+
+    def TypeInto(self, id, text):
+        """Replaces the box's text by text, typed; the box keeps the focus."""
+        box = self.Element(id)
+        self.Press(MouseButton.LEFT, id)
+        box.send_keys(Keys.CONTROL, "a")
+        box.send_keys(Keys.DELETE)
+        box.send_keys(text)
+        self.assertEqual(self.FocusedId(), id)
+
+    def Touch(self, id, held_seconds):
+        box = self.Driver.execute_script(
+            "const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+            "return [r.left + r.width / 2, r.top + r.height / 2];", id)
+        point = {"x": box[0], "y": box[1]}
+        self.Driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [point]})
+        time.sleep(held_seconds)
+        self.Driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+    def Keys(self, *keys):
+        self.Driver.switch_to.active_element.send_keys(*keys)
+
+    def FocusRunByTab(self):
+        self.Press(MouseButton.LEFT, "SpinEditMax")
+        self.Keys(Keys.TAB)
+        self.assertEqual(self.FocusedId(), "ButtonRun")
+
+    # The tests.
+
+    def test_page_opens_with_the_window_texts(self):
+        self.assertEqual(self.Lines(), INITIAL_LINES)
+        self.assertEqual(self.Driver.execute_script("return document.documentElement.lang"), "ja")
+        self.assertEqual(self.Element("ButtonRun").get_attribute("title"), HINT)
+        values = {id: self.Element(id).get_property("value")
+                  for id in ("SpinEdit1", "SpinEdit2", "SpinEdit3", "SpinEdit4", "SpinEditMin", "SpinEditMax")}
+        self.assertEqual(values, {"SpinEdit1": "1", "SpinEdit2": "3", "SpinEdit3": "5", "SpinEdit4": "7",
+                                  "SpinEditMin": "10", "SpinEditMax": "10"})
+        self.assertIsNone(self.ErrorShown())
+
+    def test_left_and_middle_press_list_the_digit_set(self):
+        expected = ZelkaSearch("1357")
+        self.assertEqual(expected, ["|((1－7)×5)÷3|= 10", "|((1＋5)＋7)－3|= 10"])
+        for button in (MouseButton.LEFT, MouseButton.MIDDLE):
+            with self.subTest(button=button):
+                self.Element("MemoKaitou").clear()
+                self.Press(button)
+                self.assertEqual(self.Lines(), expected)
+
+    def test_left_press_lists_the_set_typed(self):
+        cases = [  # digits A to D, the range, and zelka-search's arguments
+            ("0359", "0", "6561", ["0359", "--min", "0", "--max", "6561"]),
+            ("0000", "10", "10", ["0000"]),  # nothing in range: an empty text area
+            ("9999", "0", "0", ["9999", "--min", "0", "--max", "0"]),
+            ("1357", "20", "10", ["1357", "--min", "20", "--max", "10"]),
+        ]
+        for digits, min, max, arguments in cases:
+            with self.subTest(digits=digits, min=min, max=max):
+                for id, digit in zip(("SpinEdit1", "SpinEdit2", "SpinEdit3", "SpinEdit4"), digits):
+                    self.TypeInto(id, digit)
+                self.TypeInto("SpinEditMin", min)
+                self.TypeInto("SpinEditMax", max)
+                self.Press(MouseButton.LEFT)
+                self.assertEqual(self.Lines(), ZelkaSearch(*arguments))
+
+    def test_right_press_runs_the_survey_without_a_menu(self):
+        self.Driver.execute_script(
+            "window.addEventListener('contextmenu', (e) => { window.MenuPrevented = e.defaultPrevented; });")
+        self.Press(MouseButton.RIGHT)
+        self.assertEqual(len(self.Survey), 715)
+        self.assertEqual(self.Lines(), self.Survey)
+        self.assertTrue(self.Driver.execute_script("return window.MenuPrevented"))
+
+    def test_left_press_brings_a_digit_being_edited_into_its_limits(self):
+        self.TypeInto("SpinEdit1", "12")
+        self.Press(MouseButton.LEFT)
+        self.assertEqual(self.Element("SpinEdit1").get_property("value"), "9")
+        self.assertEqual(self.FocusedId(), "ButtonRun")
+        self.assertEqual(self.Lines(), ZelkaSearch("9357"))
+
+    def test_middle_press_reads_digits_as_typed_and_reports_the_first_out_of_range(self):
+        # Only the box being edited can hold a number beyond its limits: leaving a box brings it in.
+        cases = [
+            ({"SpinEdit1": "12"}, DigitRangeError("A", 1, 12)),
+            ({"SpinEdit2": "10"}, DigitRangeError("B", 2, 10)),
+            ({"SpinEdit3": "-1"}, DigitRangeError("C", 3, -1)),
+            ({"SpinEdit2": "15", "SpinEdit4": "300"}, DigitRangeError("D", 4, 300)),
+        ]
+        for typed, error in cases:
+            with self.subTest(typed=typed):
+                self.setUp()
+                for id, text in typed.items():
+                    self.TypeInto(id, text)
+                last = list(typed)[-1]
+                self.Press(MouseButton.MIDDLE)
+                self.assertEqual(self.ErrorShown(), error)
+                self.assertEqual(self.Lines(), [])
+                self.assertEqual(self.FocusedId(), last)
+                self.assertEqual(self.Element(last).get_property("value"), typed[last])
+
+    def test_next_press_clears_the_error(self):
+        self.TypeInto("SpinEdit2", "12")
+        self.Press(MouseButton.MIDDLE)
+        self.assertEqual(self.ErrorShown(), DigitRangeError("B", 2, 12))
+        self.Press(MouseButton.LEFT)
+        self.assertIsNone(self.ErrorShown())
+        self.assertEqual(self.Lines(), ZelkaSearch("1957"))
+
+    def test_bounds_are_clamped_when_read(self):
+        self.TypeInto("SpinEditMax", "99999")
+        self.Press(MouseButton.MIDDLE)
+        self.assertEqual(self.Element("SpinEditMax").get_property("value"), "99999")
+        self.assertEqual(self.Lines(), ZelkaSearch("1357", "--min", "10", "--max", "6561"))
+        self.TypeInto("SpinEditMin", "-3")
+        self.TypeInto("SpinEditMax", "2")
+        self.Press(MouseButton.RIGHT)
+        self.assertEqual(self.Lines(), ZelkaSearch("--survey", "--min", "0", "--max", "2"))
+        self.TypeInto("SpinEditMax", "12")
+        self.TypeInto("SpinEditMin", "-")  # not a number: read as 0
+        self.Press(MouseButton.MIDDLE)
+        self.assertEqual(self.Lines(), ZelkaSearch("1357", "--min", "0", "--max", "12"))
+
+    def test_boxes_take_full_width_digits_and_signs(self):
+        cases = [  # box, typed, text kept, text after leaving the box
+            ("SpinEdit2", "２", "2", "2"),
+            ("SpinEdit3", "１２", "12", "9"),
+            ("SpinEditMax", "１００", "100", "100"),
+            ("SpinEditMin", "－５", "-5", "0"),
+            ("SpinEditMin", "＋７", "+7", "+7"),
+            ("SpinEdit4", "a8b", "8", "8"),
+        ]
+        for id, typed, kept, left in cases:
+            with self.subTest(typed=typed):
+                self.TypeInto(id, typed)
+                self.assertEqual(self.Element(id).get_property("value"), kept)
+                self.Keys(Keys.TAB)
+                self.assertEqual(self.Element(id).get_property("value"), left)
+
+    def test_up_and_down_step_within_the_limits(self):
+        self.Press(MouseButton.LEFT, "SpinEdit4")
+        self.Keys(Keys.ARROW_UP, Keys.ARROW_UP, Keys.ARROW_UP)
+        self.assertEqual(self.Element("SpinEdit4").get_property("value"), "9")
+        self.Press(MouseButton.LEFT, "SpinEdit1")
+        self.Keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN)
+        self.assertEqual(self.Element("SpinEdit1").get_property("value"), "0")
+
+    def test_tap_lists_the_set_and_long_press_runs_the_survey(self):
+        self.TypeInto("SpinEdit2", "15")
+        self.Touch("ButtonRun", 0.05)
+        self.assertEqual(self.Lines(), ZelkaSearch("1957"))
+        self.assertEqual(self.FocusedId(), "ButtonRun")
+        self.Touch("ButtonRun", 0.8)
+        self.assertEqual(self.Lines(), self.Survey)
+
+    def test_enter_lists_the_set_and_shift_enter_runs_the_survey(self):
+        self.FocusRunByTab()
+        self.Keys(Keys.SPACE)
+        self.assertEqual(self.Lines(), INITIAL_LINES)
+        self.Keys(Keys.ENTER)
+        self.assertEqual(self.Lines(), ZelkaSearch("1357"))
+        self.Keys(Keys.SHIFT, Keys.ENTER)
+        self.assertEqual(self.Lines(), self.Survey)
+
+    def test_panel_goes_above_the_text_area_on_a_phone(self):
+        def Boxes():
+            return self.Driver.execute_script(
+                "const box = (id) => document.getElementById(id).getBoundingClientRect();"
+                "return [box('PanelMain'), box('MemoKaitou')];")
+        panel, memo = Boxes()
+        self.assertGreaterEqual(panel["left"], memo["right"])
+        self.Driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                    {"width": 390, "height": 800, "deviceScaleFactor": 1, "mobile": True})
+        panel, memo = Boxes()
+        self.assertLessEqual(panel["bottom"], memo["top"])
+        self.Press(MouseButton.LEFT)
+        self.assertEqual(self.Lines(), ZelkaSearch("1357"))
+
+    def test_accessibility_check_finds_nothing(self):
+        self.Driver.execute_script(pathlib.Path(os.environ["ZELKA_AXE"]).read_text(encoding="utf-8"))
+        check = ("const done = arguments[arguments.length - 1];"
+                 "axe.run(document).then((r) => done(r.violations.map((v) => v.id + ': ' + v.help)),"
+                 " (e) => done(['axe failed: ' + e]));")
+        self.assertEqual(self.Driver.execute_async_script(check), [])
+        # Again with the error shown, on a phone.
+        self.Driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                    {"width": 390, "height": 800, "deviceScaleFactor": 1, "mobile": True})
+        self.TypeInto("SpinEdit4", "99")
+        self.Press(MouseButton.MIDDLE)
+        self.assertEqual(self.ErrorShown(), DigitRangeError("D", 4, 99))
+        self.assertEqual(self.Driver.execute_async_script(check), [])
+
+if __name__ == "__main__":
+    outcome = unittest.main(verbosity=2, exit=False).result
+    failed = len(outcome.failures) + len(outcome.errors)
+    print(f"web page: {outcome.testsRun - failed} passed, {failed} failed")
+    raise SystemExit(1 if failed or not outcome.wasSuccessful() else 0)
