@@ -68,8 +68,9 @@ def ZelkaSearch(*arguments):
     return result.stdout.decode("utf-8").splitlines()
 
 
-def DigitRangeError(letter, position, value):
-    return f"範囲エラー: 数字 {letter}（{position}つ目の数字）は {value} です。0 から 9 の数字を入れてください。"
+def DigitRangeError(letter, position, value, limit=9):
+    ordinal = "１２３４"[position - 1]
+    return f"範囲エラー：{ordinal}つ目の数字（{letter}）の値 {value} は 0～{limit} の範囲外です。"
 
 
 class ZelkaPageTest(unittest.TestCase):
@@ -207,8 +208,9 @@ class ZelkaPageTest(unittest.TestCase):
         cases = [
             ({"SpinEdit1": "12"}, DigitRangeError("A", 1, 12)),
             ({"SpinEdit2": "10"}, DigitRangeError("B", 2, 10)),
-            ({"SpinEdit3": "-1"}, DigitRangeError("C", 3, -1)),
-            ({"SpinEdit2": "15", "SpinEdit4": "300"}, DigitRangeError("D", 4, 300)),
+            ({"SpinEdit3": "-1"}, DigitRangeError("C", 3, -1, 255)),
+            ({"SpinEdit1": "99999999999"}, DigitRangeError("A", 1, 2147483647, 255)),
+            ({"SpinEdit2": "15", "SpinEdit4": "300"}, DigitRangeError("D", 4, 300, 255)),
         ]
         for typed, error in cases:
             with self.subTest(typed=typed):
