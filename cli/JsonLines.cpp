@@ -1,11 +1,10 @@
 // Builds the JSON objects of zelka-search from the lines the search formats, so that both
-// outputs of one run always say the same.
+// outputs of one run always say the same. Written by hand: building them with a JSON library
+// made the survey with --json take about twice as long, for a handful of fixed keys.
 #include "JsonLines.h"
 
 #include <algorithm>
 #include <charconv>
-
-#include <nlohmann/json.hpp>
 
 #include "ZelkaErrors.h"
 
@@ -13,11 +12,30 @@ namespace zelka::cli {
 
 namespace {
 
-// Keys in the order they are added.
-using TJson = nlohmann::ordered_json;
+// Appends text as a JSON string: quoted, with quotation marks, backslashes and control
+// characters escaped; UTF-8 passes as it is.
+void AppendString(std::string_view text, std::string& out)
+{
+    constexpr std::string_view Hex = "0123456789abcdef";
+    out += '"';
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            out += "\\u00";
+            out += Hex[byte >> 4];
+            out += Hex[byte & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
 
-// A result line "%10s=%3d" as value, expression and ascii keys.
-void AddResultKeys(std::string_view resultLine, TJson& object)
+// A result line "%10s=%3d" as the keys value, expression and ascii, without braces.
+void AppendResultKeys(std::string_view resultLine, std::string& out)
 {
     const std::size_t equals = resultLine.find('=');
     std::string_view expression = resultLine.substr(0, equals);
@@ -28,9 +46,12 @@ void AddResultKeys(std::string_view resultLine, TJson& object)
     const auto [end, error] = std::from_chars(valueText.data(), valueText.data() + valueText.size(), value);
     if (equals == std::string_view::npos || error != std::errc{} || end != valueText.data() + valueText.size())
         throw TRangeError("range error: '" + std::string(resultLine) + "' is not a result line");
-    object["value"] = value;
-    object["expression"] = expression;
-    object["ascii"] = AsciiOperators(expression);
+    out += "\"value\":";
+    out += std::to_string(value);
+    out += ",\"expression\":";
+    AppendString(expression, out);
+    out += ",\"ascii\":";
+    AppendString(AsciiOperators(expression), out);
 }
 
 }  // namespace
@@ -48,10 +69,12 @@ std::string AsciiOperators(std::string_view rendering)
 
 std::string ResultLineJson(std::string_view digits, std::string_view resultLine)
 {
-    TJson object;
-    object["digits"] = digits;
-    AddResultKeys(resultLine, object);
-    return object.dump();
+    std::string out = "{\"digits\":";
+    AppendString(digits, out);
+    out += ',';
+    AppendResultKeys(resultLine, out);
+    out += '}';
+    return out;
 }
 
 std::string SurveyLineJson(std::string_view surveyLine)
@@ -61,28 +84,27 @@ std::string SurveyLineJson(std::string_view surveyLine)
     constexpr std::size_t PrefixLength = 6;
     if (surveyLine.size() < PrefixLength || surveyLine.substr(4, 2) != ": ")
         throw TRangeError("range error: '" + std::string(surveyLine) + "' is not a survey line");
-    TJson object;
-    object["digits"] = surveyLine.substr(0, 4);
-    TJson expressions = TJson::array();
+    std::string out = "{\"digits\":";
+    AppendString(surveyLine.substr(0, 4), out);
+    out += ",\"expressions\":[";
     std::string_view rest = surveyLine.substr(PrefixLength);
     while (!rest.empty()) {
         const std::size_t end = rest.find(Separator);
-        TJson expression;
-        AddResultKeys(rest.substr(0, end), expression);
-        expressions.push_back(std::move(expression));
+        out += '{';
+        AppendResultKeys(rest.substr(0, end), out);
+        out += '}';
         rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + Separator.size());
+        if (!rest.empty())
+            out += ',';
     }
-    object["expressions"] = std::move(expressions);
-    return object.dump();
+    out += "]}";
+    return out;
 }
 
 std::string TargetCountJson(const TTargetCount& count)
 {
-    TJson object;
-    object["target"] = count.Target;
-    object["sets"] = count.Sets;
-    object["strings"] = count.Strings;
-    return object.dump();
+    return "{\"target\":" + std::to_string(count.Target) + ",\"sets\":" + std::to_string(count.Sets) +
+           ",\"strings\":" + std::to_string(count.Strings) + "}";
 }
 
 }  // namespace zelka::cli
