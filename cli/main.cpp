@@ -30,7 +30,7 @@ void WriteLine(std::string line)
 class TSurveyOutput final : public zelka::TOutputLines {
 public:
     explicit TSurveyOutput(bool json) : FJson(json) {}
-    void Clear() override {}
+    void Clear() override {}  // nothing is written before the survey
     void Append(std::string_view line) override { WriteLine(FJson ? SurveyLineJson(line) : std::string(line)); }
 
 private:

@@ -2,7 +2,7 @@
 // evaluation of the catalogue per digit set and no rendering.
 #include "TargetStatistics.h"
 
-#include <algorithm>
+#include <array>
 #include <string>
 
 #include "QuickCatalogue.h"
@@ -65,7 +65,8 @@ void CountTargets(std::int32_t min, std::int32_t max, std::vector<TTargetCount>&
                     for (std::size_t root = 0; root < templateCount; ++root) {
                         std::int32_t value = 0;
                         const bool inRange = IntegerValueInRange(values[firstRoot + root], min, max, value);
-                        indices[indexCount] = static_cast<std::uint32_t>(value - min);
+                        // Unsigned: value is anything when it is not in range.
+                        indices[indexCount] = static_cast<std::uint32_t>(value) - static_cast<std::uint32_t>(min);
                         indexCount += inRange;
                     }
                     const std::int32_t strings = StringCountOfSet(digits);
