@@ -40,6 +40,7 @@ void CountTargets(std::int32_t min, std::int32_t max, std::vector<TTargetCount>&
     counts.clear();
     if (min > max)
         return;
+    counts.reserve(static_cast<std::size_t>(max - min + 1));
     for (std::int32_t target = min; target <= max; ++target)
         counts.push_back({target, 0, 0});
 
