@@ -1,140 +1,107 @@
-// zelka-search: the search and the survey from the command line.
-#include <charconv>
+// zelka-search: the search, the survey and the target statistics from the command line.
 #include <cstdio>
 #include <exception>
-#include <iostream>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "CommandLine.h"
+#include "JsonLines.h"
+#include "StandardOutput.h"
+#include "TargetStatistics.h"
 #include "ZelkaSearch.h"
 
 namespace {
 
-constexpr std::string_view Usage =
-    "usage: zelka-search DIGITS [--min N] [--max N]\n"
-    "       zelka-search --survey [--min N] [--max N]\n"
-    "       zelka-search --help\n"
-    "\n"
-    "Lists every expression over four digits whose absolute value is a whole number\n"
-    "from the lower to the upper bound, one per line, by value.\n"
-    "\n"
-    "  DIGITS     four decimal digits, A to D in order, such as 1357 or 0019\n"
-    "  --survey   one line for each of the 715 sets of four digits, 0000 to 9999,\n"
-    "             with at most three of its expressions\n"
-    "  --min N    lower bound, a whole number from 0 to 6561 (default 10)\n"
-    "  --max N    upper bound, a whole number from 0 to 6561 (default 10)\n"
-    "  --help     show this text\n";
+using namespace zelka::cli;
 
-constexpr std::int32_t BoundLimit = 6561;
+// Exit statuses.
+constexpr int Done = 0;
+constexpr int FailureWhileRunning = 1;  // a write error or an error raised by the search
+constexpr int BadInput = 2;
 
-struct TUsageError {
-    std::string Text;
-};
-
-struct TRequest {
-    bool Help = false;
-    bool Survey = false;
-    std::optional<zelka::TDigitSet> Digits;
-    std::optional<std::int32_t> Min;
-    std::optional<std::int32_t> Max;
-};
-
-bool IsDecimal(std::string_view text)
+void WriteLine(std::string line)
 {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    line += '\n';
+    WriteOutput(line);
 }
 
-zelka::TDigitSet ParseDigits(std::string_view word)
-{
-    if (word.size() != 4 || !IsDecimal(word))
-        throw TUsageError{"'" + std::string(word) + "' is not four decimal digits"};
-    return {static_cast<std::uint8_t>(word[0] - '0'), static_cast<std::uint8_t>(word[1] - '0'),
-            static_cast<std::uint8_t>(word[2] - '0'), static_cast<std::uint8_t>(word[3] - '0')};
-}
-
-std::int32_t ParseBound(std::string_view option, std::string_view text)
-{
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (!IsDecimal(text) || error != std::errc{} || value > BoundLimit)
-        throw TUsageError{std::string(option) + ": '" + std::string(text) + "' is not a whole number from 0 to 6561"};
-    return value;
-}
-
-TRequest ParseArguments(const std::vector<std::string_view>& arguments)
-{
-    TRequest request;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string_view argument = arguments[i];
-        if (argument == "--help") {
-            request.Help = true;
-        } else if (argument == "--survey") {
-            request.Survey = true;
-        } else if (argument == "--min" || argument == "--max") {
-            std::optional<std::int32_t>& bound = argument == "--min" ? request.Min : request.Max;
-            if (bound)
-                throw TUsageError{std::string(argument) + " given twice"};
-            if (i + 1 == arguments.size())
-                throw TUsageError{std::string(argument) + " needs a number"};
-            bound = ParseBound(argument, arguments[++i]);
-        } else if (argument.starts_with("-")) {
-            throw TUsageError{"unknown option '" + std::string(argument) + "'"};
-        } else if (request.Digits) {
-            throw TUsageError{"unexpected argument '" + std::string(argument) + "'"};
-        } else {
-            request.Digits = ParseDigits(argument);
-        }
-    }
-    if (request.Help)
-        return request;
-    if (request.Survey && request.Digits)
-        throw TUsageError{"--survey takes no digits"};
-    if (!request.Survey && !request.Digits)
-        throw TUsageError{"no digits given"};
-    return request;
-}
-
-// Survey lines straight to standard output.
-class TStandardOutputLines final : public zelka::TOutputLines {
+// Survey lines to standard output, as they are or as JSON.
+class TSurveyOutput final : public zelka::TOutputLines {
 public:
-    void Clear() override {}
-    void Append(std::string_view line) override
-    {
-        std::fwrite(line.data(), 1, line.size(), stdout);
-        std::fputc('\n', stdout);
-    }
+    explicit TSurveyOutput(bool json) : FJson(json) {}
+    void Clear() override {}  // nothing is written before the survey
+    void Append(std::string_view line) override { WriteLine(FJson ? SurveyLineJson(line) : std::string(line)); }
+
+private:
+    bool FJson;
 };
+
+void RunOneSet(const TRequest& request)
+{
+    zelka::TZelkaSearch search;
+    search.FMin = request.Min;
+    search.FMax = request.Max;
+    const zelka::TDigitSet& d = request.Digits;
+    search.SearchOneSet(d[0], d[1], d[2], d[3]);
+    for (std::size_t i = 0; i < search.FResults.Count(); ++i) {
+        const std::string_view line = search.FResults[i];
+        WriteLine(request.Json ? ResultLineJson(request.DigitsText, line) : std::string(line));
+    }
+}
+
+void RunSurvey(const TRequest& request)
+{
+    zelka::TZelkaSearch search;
+    search.FMin = request.Min;
+    search.FMax = request.Max;
+    TSurveyOutput output(request.Json);
+    search.SearchAllSets(output);
+}
+
+void RunStatistics(const TRequest& request)
+{
+    std::vector<zelka::TTargetCount> counts;
+    zelka::CountTargets(request.Min, request.Max, counts);
+    if (!request.Json)
+        WriteLine("target\tsets\tstrings");
+    for (const zelka::TTargetCount& count : counts)
+        WriteLine(request.Json ? TargetCountJson(count)
+                               : std::to_string(count.Target) + '\t' + std::to_string(count.Sets) + '\t' +
+                                     std::to_string(count.Strings));
+}
+
+void Run(const TRequest& request)
+{
+    switch (request.Mode) {
+    case TMode::Help: WriteOutput(HelpText()); break;
+    case TMode::Version: WriteLine("zelka-search " ZELKA_VERSION); break;
+    case TMode::OneSet: RunOneSet(request); break;
+    case TMode::Survey: RunSurvey(request); break;
+    case TMode::Statistics: RunStatistics(request); break;
+    }
+}
+
+// One line on standard error, in one write so that it is not split.
+void Report(const std::string& message)
+{
+    const std::string line = "zelka-search: " + message + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
     try {
-        const TRequest request = ParseArguments(std::vector<std::string_view>(argv + 1, argv + argc));
-        if (request.Help) {
-            std::fwrite(Usage.data(), 1, Usage.size(), stdout);
-            return 0;
-        }
-        zelka::TZelkaSearch search;
-        search.FMin = request.Min.value_or(10);
-        search.FMax = request.Max.value_or(10);
-        TStandardOutputLines output;
-        if (request.Survey) {
-            search.SearchAllSets(output);
-        } else {
-            const zelka::TDigitSet& d = *request.Digits;
-            search.SearchOneSet(d[0], d[1], d[2], d[3]);
-            for (std::size_t i = 0; i < search.FResults.Count(); ++i)
-                output.Append(search.FResults[i]);
-        }
-        return std::fflush(stdout) == 0 ? 0 : 2;
+        Run(ParseArguments(std::vector<std::string_view>(argv + 1, argv + argc)));
+        CloseOutput();
+        return Done;
     } catch (const TUsageError& error) {
-        std::cerr << "zelka-search: " << error.Text << "\nTry 'zelka-search --help' for more information.\n";
-        return 2;
+        Report(error.Text + "\nTry 'zelka-search --help' for more information.");
+        return BadInput;
     } catch (const std::exception& error) {
-        std::cerr << "zelka-search: " << error.what() << "\n";
-        return 2;
+        Report(error.what());
+        return FailureWhileRunning;
     }
 }

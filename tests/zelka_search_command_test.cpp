@@ -1,20 +1,37 @@
-// Tests of the zelka-search command: its output, its errors and its exit codes.
+// Tests of the zelka-search command: its output in every mode, its errors and its exit codes.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
+using TJson = nlohmann::ordered_json;
+
+// Where the command's standard output goes.
+enum class TOutput {
+    File,        // a file the test reads back
+    DeviceFull,  // /dev/full, where every write fails with ENOSPC
+    Closed,      // no standard output at all
+    BrokenPipe,  // a pipe whose reading end is closed
+};
+
 struct TRun {
-    int ExitCode;
+    int ExitCode;  // -1 when a signal ended the process
+    int Signal;    // the signal that ended it, or 0
     std::string Out;
     std::string Err;
 };
@@ -28,16 +45,27 @@ std::string ReadFile(const std::string& path)
 }
 
 // Runs zelka-search with these arguments, no shell in between.
-TRun RunZelkaSearch(const std::vector<std::string>& arguments)
+TRun RunZelkaSearch(const std::vector<std::string>& arguments, TOutput output = TOutput::File)
 {
     char outPath[] = "/tmp/zelka-search-out-XXXXXX";
     char errPath[] = "/tmp/zelka-search-err-XXXXXX";
     const int out = mkstemp(outPath);
     const int err = mkstemp(errPath);
+    std::array<int, 2> pipeEnds{-1, -1};
+    if (output == TOutput::BrokenPipe) {
+        EXPECT_EQ(pipe(pipeEnds.data()), 0);
+        close(pipeEnds[0]);
+    }
     const pid_t child = fork();
     if (child == 0) {
-        dup2(out, STDOUT_FILENO);
+        switch (output) {
+        case TOutput::File: dup2(out, STDOUT_FILENO); break;
+        case TOutput::DeviceFull: dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO); break;
+        case TOutput::Closed: close(STDOUT_FILENO); break;
+        case TOutput::BrokenPipe: dup2(pipeEnds[1], STDOUT_FILENO); break;
+        }
         dup2(err, STDERR_FILENO);
+        std::signal(SIGPIPE, SIG_DFL);
         std::vector<char*> argv{const_cast<char*>(ZELKA_SEARCH_PATH)};
         for (const std::string& argument : arguments)
             argv.push_back(const_cast<char*>(argument.c_str()));
@@ -45,14 +73,50 @@ TRun RunZelkaSearch(const std::vector<std::string>& arguments)
         execv(argv[0], argv.data());
         _exit(127);
     }
+    if (output == TOutput::BrokenPipe)
+        close(pipeEnds[1]);
     int status = 0;
     waitpid(child, &status, 0);
     close(out);
     close(err);
-    TRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(outPath), ReadFile(errPath)};
+    TRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, WIFSIGNALED(status) ? WTERMSIG(status) : 0,
+             ReadFile(outPath), ReadFile(errPath)};
     unlink(outPath);
     unlink(errPath);
     return run;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// A result line as the text output shows it: "%10s=%3d" (a rendering is never padded).
+std::string ResultLine(const TJson& object)
+{
+    std::array<char, 16> value{};
+    std::snprintf(value.data(), value.size(), "%3d", object.at("value").get<int>());
+    return object.at("expression").get<std::string>() + "=" + value.data();
+}
+
+std::string WithAsciiOperators(std::string text)
+{
+    for (const auto& [symbol, ascii] : {std::pair{"＋", "+"}, {"－", "-"}, {"×", "*"}, {"÷", "/"}})
+        for (std::size_t at = text.find(symbol); at != std::string::npos; at = text.find(symbol))
+            text.replace(at, std::strlen(symbol), ascii);
+    return text;
+}
+
+std::vector<std::string> Keys(const TJson& object)
+{
+    std::vector<std::string> keys;
+    for (const auto& item : object.items())
+        keys.push_back(item.key());
+    return keys;
 }
 
 int CountLines(const std::string& text)
@@ -96,11 +160,24 @@ TEST(ZelkaSearchCommandTest, SurveyWithAnEmptyRangePrintsThePrefixesAlone)
     EXPECT_EQ(run.Out.size(), 715u * 7u);
 }
 
-TEST(ZelkaSearchCommandTest, HelpGoesToStandardOutput)
+TEST(ZelkaSearchCommandTest, HelpGoesToStandardOutputAndNamesEveryOptionAndExitStatus)
 {
     const TRun run = RunZelkaSearch({"--help"});
     EXPECT_EQ(run.ExitCode, 0);
-    EXPECT_TRUE(run.Out.starts_with("usage: zelka-search DIGITS [--min N] [--max N]\n")) << run.Out;
+    EXPECT_TRUE(run.Out.starts_with("Usage: zelka-search [--min N] [--max N] [--json] DIGITS\n")) << run.Out;
+    for (const char* text : {"\n  --survey ", "\n  --stats ", "\n  --min N ", "\n  --max N ", "\n  --json ",
+                             "\n  --help ", "\n  --version ",
+                             "\nExit status:\n  0  done\n  1  a failure while running, such as a write error\n  2  bad input\n"})
+        EXPECT_NE(run.Out.find(text), std::string::npos) << text;
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(RunZelkaSearch({"1357", "--version", "--help"}).Out, run.Out);
+}
+
+TEST(ZelkaSearchCommandTest, VersionIsTheProjectsVersion)
+{
+    const TRun run = RunZelkaSearch({"--version"});
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_EQ(run.Out, "zelka-search " ZELKA_VERSION "\n");
     EXPECT_EQ(run.Err, "");
 }
 
@@ -126,12 +203,150 @@ TEST(ZelkaSearchCommandTest, BadInputIsReportedOnStandardErrorWithExitCodeTwo)
         {{"1357", "--min", "1", "--min", "2"}, "zelka-search: --min given twice"},
         {{"1357", "--verbose"}, "zelka-search: unknown option '--verbose'"},
         {{"-1357"}, "zelka-search: unknown option '-1357'"},
+        {{"--survey", "--stats"}, "zelka-search: --survey and --stats cannot be combined"},
+        {{"--stats", "1357"}, "zelka-search: --stats takes no digits"},
+        {{"--stats", "--max", "6562"}, "zelka-search: --max: '6562' is not a whole number from 0 to 6561"},
+        {{"--json"}, "zelka-search: no digits given"},
+        // Quoted arguments: controls, bytes that are not UTF-8 and backslashes escaped,
+        // valid UTF-8 kept.
+        {{"13\n57"}, "zelka-search: '13\\n57' is not four decimal digits"},
+        {{"\x1b]0;x\a"}, "zelka-search: '\\x1b]0;x\\a' is not four decimal digits"},
+        {{"\t\r\b\f\v\x7f\x01"}, "zelka-search: '\\t\\r\\b\\f\\v\\x7f\\x01' is not four decimal digits"},
+        {{"\xc2\x9b" "31m"}, "zelka-search: '\\xc2\\x9b31m' is not four decimal digits"},
+        {{"\xff\xfe"}, "zelka-search: '\\xff\\xfe' is not four decimal digits"},
+        {{"\xc0\xaf"}, "zelka-search: '\\xc0\\xaf' is not four decimal digits"},
+        {{"\xed\xa0\x80"}, "zelka-search: '\\xed\\xa0\\x80' is not four decimal digits"},
+        {{"\xf4\x90\x80\x80"}, "zelka-search: '\\xf4\\x90\\x80\\x80' is not four decimal digits"},
+        {{"1\xe6\x97"}, "zelka-search: '1\\xe6\\x97' is not four decimal digits"},
+        {{"a\\n"}, "zelka-search: 'a\\\\n' is not four decimal digits"},
+        {{"日本語", "¥×÷"}, "zelka-search: '日本語' is not four decimal digits"},
+        {{"1357", "¥×÷\U0001F600"}, "zelka-search: unexpected argument '¥×÷\U0001F600'"},
+        {{"1357", "--max", "1\n"}, "zelka-search: --max: '1\\n' is not a whole number from 0 to 6561"},
+        {{"--\x1b[2J"}, "zelka-search: unknown option '--\\x1b[2J'"},
     };
     for (const TCase& c : cases) {
         const TRun run = RunZelkaSearch(c.arguments);
         EXPECT_EQ(run.ExitCode, 2) << c.firstLine;
         EXPECT_EQ(run.Out, "") << c.firstLine;
         EXPECT_EQ(run.Err, c.firstLine + "\nTry 'zelka-search --help' for more information.\n");
+    }
+}
+
+TEST(ZelkaSearchCommandTest, StatisticsOfTheDefaultTarget)
+{
+    const TRun run = RunZelkaSearch({"--stats"});
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_EQ(run.Out, "target\tsets\tstrings\n10\t552\t8147\n");
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(RunZelkaSearch({"--stats", "--min", "6560", "--max", "6561"}).Out,
+              "target\tsets\tstrings\n6560\t0\t0\n6561\t1\t1\n");
+}
+
+TEST(ZelkaSearchCommandTest, StatisticsWithAnEmptyRangePrintTheHeaderAlone)
+{
+    const TRun run = RunZelkaSearch({"--stats", "--min", "11", "--max", "10"});
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_EQ(run.Out, "target\tsets\tstrings\n");
+    EXPECT_EQ(RunZelkaSearch({"--stats", "--min", "11", "--max", "10", "--json"}).Out, "");
+}
+
+TEST(ZelkaSearchCommandTest, OneSetAsJsonLines)
+{
+    const TRun run = RunZelkaSearch({"1357", "--json"});
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_EQ(run.Out,
+              R"({"digits":"1357","value":10,"expression":"|((1－7)×5)÷3|","ascii":"|((1-7)*5)/3|"})" "\n"
+              R"({"digits":"1357","value":10,"expression":"|((1＋5)＋7)－3|","ascii":"|((1+5)+7)-3|"})" "\n");
+    EXPECT_EQ(RunZelkaSearch({"1234", "--min", "11", "--max", "10", "--json"}).Out, "");
+}
+
+// Each JSON line parsed back says what the text line of the same run says.
+TEST(ZelkaSearchCommandTest, JsonOfEveryModeMatchesItsText)
+{
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"0019"}, {"1234", "--min", "0", "--max", "6561"}, {"9999", "--min", "0", "--max", "6561"}}) {
+        const std::vector<std::string> text = Lines(RunZelkaSearch(arguments).Out);
+        std::vector<std::string> withJson = arguments;
+        withJson.push_back("--json");
+        const std::vector<std::string> json = Lines(RunZelkaSearch(withJson).Out);
+        ASSERT_EQ(json.size(), text.size()) << arguments[0];
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            const TJson object = TJson::parse(json[i]);
+            EXPECT_EQ(Keys(object), (std::vector<std::string>{"digits", "value", "expression", "ascii"}));
+            EXPECT_EQ(object.at("digits"), arguments[0]);
+            EXPECT_EQ(ResultLine(object), text[i]);
+            EXPECT_EQ(object.at("ascii"), WithAsciiOperators(object.at("expression")));
+        }
+    }
+
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--survey"}, {"--survey", "--min", "0", "--max", "6561"}, {"--survey", "--min", "2", "--max", "1"}}) {
+        const std::vector<std::string> text = Lines(RunZelkaSearch(arguments).Out);
+        std::vector<std::string> withJson = arguments;
+        withJson.push_back("--json");
+        const std::vector<std::string> json = Lines(RunZelkaSearch(withJson).Out);
+        ASSERT_EQ(json.size(), 715u);
+        ASSERT_EQ(text.size(), 715u);
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            const TJson object = TJson::parse(json[i]);
+            EXPECT_EQ(Keys(object), (std::vector<std::string>{"digits", "expressions"}));
+            std::string line = object.at("digits").get<std::string>() + ": ";
+            EXPECT_LE(object.at("expressions").size(), 3u);
+            for (const TJson& expression : object.at("expressions")) {
+                EXPECT_EQ(Keys(expression), (std::vector<std::string>{"value", "expression", "ascii"}));
+                EXPECT_EQ(expression.at("ascii"), WithAsciiOperators(expression.at("expression")));
+                line += ResultLine(expression) + "    ";
+            }
+            EXPECT_EQ(line, text[i]);
+        }
+    }
+
+    const std::vector<std::string> text = Lines(RunZelkaSearch({"--stats", "--min", "0", "--max", "100"}).Out);
+    const std::vector<std::string> json = Lines(RunZelkaSearch({"--json", "--stats", "--min", "0", "--max", "100"}).Out);
+    ASSERT_EQ(text.size(), 102u);
+    ASSERT_EQ(json.size(), 101u);
+    EXPECT_EQ(text[0], "target\tsets\tstrings");
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const TJson object = TJson::parse(json[i]);
+        EXPECT_EQ(Keys(object), (std::vector<std::string>{"target", "sets", "strings"}));
+        EXPECT_EQ(object.at("target"), static_cast<int>(i));
+        EXPECT_EQ(std::to_string(object.at("target").get<int>()) + "\t" + std::to_string(object.at("sets").get<int>()) +
+                      "\t" + std::to_string(object.at("strings").get<int>()),
+                  text[i + 1]);
+    }
+}
+
+// Output that cannot be written, in every mode: one line on stderr and exit status 1.
+TEST(ZelkaSearchCommandTest, AFailedWriteIsReportedWithExitCodeOne)
+{
+    const std::vector<std::string> argumentLists[] = {
+        {"3539", "--min", "4", "--max", "523"},
+        {"1357"},
+        {"--help"},
+        {"--version"},
+        {"--survey"},
+        {"--survey", "--json"},
+        {"--stats"},
+        {"--stats", "--json", "--min", "0", "--max", "6561"},
+        {"1234", "--json", "--min", "0", "--max", "6561"},
+    };
+    for (const std::vector<std::string>& arguments : argumentLists) {
+        const TRun full = RunZelkaSearch(arguments, TOutput::DeviceFull);
+        EXPECT_EQ(full.ExitCode, 1) << arguments[0];
+        EXPECT_EQ(full.Err, std::string("zelka-search: write error: ") + std::strerror(ENOSPC) + "\n");
+        const TRun closed = RunZelkaSearch(arguments, TOutput::Closed);
+        EXPECT_EQ(closed.ExitCode, 1) << arguments[0];
+        EXPECT_EQ(closed.Err, std::string("zelka-search: write error: ") + std::strerror(EBADF) + "\n");
+    }
+}
+
+// A reader that goes away ends the command by SIGPIPE, as it ends other commands in a pipeline.
+TEST(ZelkaSearchCommandTest, ABrokenPipeEndsTheCommandBySigpipe)
+{
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"1357"}, {"--survey"}, {"--help"}}) {
+        const TRun run = RunZelkaSearch(arguments, TOutput::BrokenPipe);
+        EXPECT_EQ(run.Signal, SIGPIPE) << arguments[0];
+        EXPECT_EQ(run.Err, "");
     }
 }
 

@@ -1,0 +1,222 @@
+// Parses zelka-search's arguments and quotes bad ones safely in the messages.
+#include "CommandLine.h"
+
+#include <array>
+#include <charconv>
+
+#include "TargetStatistics.h"
+
+namespace zelka::cli {
+
+namespace {
+
+constexpr std::string_view Help =
+    "Usage: zelka-search [--min N] [--max N] [--json] DIGITS\n"
+    "  or:  zelka-search --survey [--min N] [--max N] [--json]\n"
+    "  or:  zelka-search --stats [--min N] [--max N] [--json]\n"
+    "  or:  zelka-search --help | --version\n"
+    "List the ways to make whole numbers from four digits with + - × ÷ and brackets:\n"
+    "every expression of a catalogue of 733 forms whose absolute value is a whole\n"
+    "number from the lower to the upper bound, computed exactly, one per line, by\n"
+    "value. The bars around an expression stand for its absolute value, so\n"
+    "|(1×2)－(3×4)|= 10.\n"
+    "\n"
+    "  DIGITS         four decimal digits, A to D in order, such as 1357 or 0019:\n"
+    "                 the expressions over these digits\n"
+    "\n"
+    "Options:\n"
+    "  --survey       one line for each of the 715 sets of four digits, 0000 to\n"
+    "                 9999, with at most three of its expressions\n"
+    "  --stats        for each whole number from the lower to the upper bound, how\n"
+    "                 many of the 715 digit sets and of the 10,000 digit strings\n"
+    "                 0000 to 9999 make it: a header 'target<TAB>sets<TAB>strings',\n"
+    "                 then one line per number\n"
+    "  --min N        lower bound, a whole number from 0 to 6561 (default 10)\n"
+    "  --max N        upper bound, a whole number from 0 to 6561 (default 10)\n"
+    "  --json         JSON Lines instead of text: one object per result line, per\n"
+    "                 digit set of the survey or per target of --stats\n"
+    "  --help         display this help and exit\n"
+    "  --version      output version information and exit\n"
+    "\n"
+    "A lower bound above the upper one lists nothing: the survey then prints its 715\n"
+    "prefixes alone, --stats its header alone. Output is UTF-8, each line ending in\n"
+    "a newline.\n"
+    "\n"
+    "Exit status:\n"
+    "  0  done\n"
+    "  1  a failure while running, such as a write error\n"
+    "  2  bad input\n"
+    "\n"
+    "Examples:\n"
+    "  zelka-search 1357                   the ways to make 10 from 1, 3, 5 and 7\n"
+    "  zelka-search 1234 --min 0 --max 50  every whole number from 0 to 50 they make\n"
+    "  zelka-search --survey               each digit set with up to three ways to 10\n"
+    "  zelka-search --stats --min 0 --max 100\n"
+    "                                      how many sets and strings make 0 to 100\n"
+    "  zelka-search --json 1357            the ways to make 10 as JSON Lines\n";
+
+std::string Quoted(std::string_view argument)
+{
+    return "'" + ShownSafely(argument) + "'";
+}
+
+bool IsDecimal(std::string_view text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+TDigitSet ParseDigits(std::string_view word)
+{
+    if (word.size() != 4 || !IsDecimal(word))
+        throw TUsageError{Quoted(word) + " is not four decimal digits"};
+    return {static_cast<std::uint8_t>(word[0] - '0'), static_cast<std::uint8_t>(word[1] - '0'),
+            static_cast<std::uint8_t>(word[2] - '0'), static_cast<std::uint8_t>(word[3] - '0')};
+}
+
+std::int32_t ParseBound(std::string_view option, std::string_view text)
+{
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (!IsDecimal(text) || error != std::errc{} || value > TargetLimit)
+        throw TUsageError{std::string(option) + ": " + Quoted(text) + " is not a whole number from 0 to 6561"};
+    return value;
+}
+
+// The length of the UTF-8 sequence text starts with, or 0 if it starts with none (a
+// stray or missing continuation byte, an overlong form, a surrogate, beyond U+10FFFF).
+std::size_t Utf8SequenceLength(std::string_view text)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    unsigned char secondLow = 0x80;
+    unsigned char secondHigh = 0xBF;
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0)
+            secondLow = 0xA0;  // no overlong forms
+        if (lead == 0xED)
+            secondHigh = 0x9F;  // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0)
+            secondLow = 0x90;
+        if (lead == 0xF4)
+            secondHigh = 0x8F;  // nothing beyond U+10FFFF
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < secondLow || byte(1) > secondHigh)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if (byte(i) < 0x80 || byte(i) > 0xBF)
+            return 0;
+    return length;
+}
+
+void AppendEscaped(unsigned char byte, std::string& shown)
+{
+    constexpr std::string_view Named = "\a\b\t\n\v\f\r";
+    constexpr std::string_view Letters = "abtnvfr";
+    constexpr std::string_view Hex = "0123456789abcdef";
+    shown += '\\';
+    if (const std::size_t named = Named.find(static_cast<char>(byte)); named != std::string_view::npos && byte != 0) {
+        shown += Letters[named];
+    } else {
+        shown += 'x';
+        shown += Hex[byte >> 4];
+        shown += Hex[byte & 0xF];
+    }
+}
+
+}  // namespace
+
+std::string_view HelpText()
+{
+    return Help;
+}
+
+std::string ShownSafely(std::string_view text)
+{
+    std::string shown;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = Utf8SequenceLength(text.substr(i));
+        // Controls: C0 and DEL, and C1 (U+0080 to U+009F, encoded C2 80 to C2 9F).
+        const bool control = lead < 0x20 || lead == 0x7F ||
+                             (length == 2 && lead == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0);
+        if (length == 0 || control) {
+            const std::size_t escaped = length == 0 ? 1 : length;
+            for (std::size_t k = 0; k < escaped; ++k)
+                AppendEscaped(static_cast<unsigned char>(text[i + k]), shown);
+            i += escaped;
+        } else if (lead == '\\') {
+            shown += "\\\\";
+            ++i;
+        } else {
+            shown.append(text.substr(i, length));
+            i += length;
+        }
+    }
+    return shown;
+}
+
+TRequest ParseArguments(const std::vector<std::string_view>& arguments)
+{
+    TRequest request;
+    bool help = false;
+    bool version = false;
+    std::optional<TMode> mode;  // --survey or --stats
+    std::optional<std::int32_t> min;
+    std::optional<std::int32_t> max;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (argument == "--help") {
+            help = true;
+        } else if (argument == "--version") {
+            version = true;
+        } else if (argument == "--json") {
+            request.Json = true;
+        } else if (argument == "--survey" || argument == "--stats") {
+            const TMode chosen = argument == "--survey" ? TMode::Survey : TMode::Statistics;
+            if (mode && *mode != chosen)
+                throw TUsageError{"--survey and --stats cannot be combined"};
+            mode = chosen;
+        } else if (argument == "--min" || argument == "--max") {
+            std::optional<std::int32_t>& bound = argument == "--min" ? min : max;
+            if (bound)
+                throw TUsageError{std::string(argument) + " given twice"};
+            if (i + 1 == arguments.size())
+                throw TUsageError{std::string(argument) + " needs a number"};
+            bound = ParseBound(argument, arguments[++i]);
+        } else if (argument.starts_with("-")) {
+            throw TUsageError{"unknown option " + Quoted(argument)};
+        } else if (!request.DigitsText.empty()) {
+            throw TUsageError{"unexpected argument " + Quoted(argument)};
+        } else {
+            request.Digits = ParseDigits(argument);
+            request.DigitsText = argument;
+        }
+    }
+    request.Min = min.value_or(request.Min);
+    request.Max = max.value_or(request.Max);
+    if (help) {
+        request.Mode = TMode::Help;
+    } else if (version) {
+        request.Mode = TMode::Version;
+    } else if (mode) {
+        if (!request.DigitsText.empty())
+            throw TUsageError{std::string(*mode == TMode::Survey ? "--survey" : "--stats") + " takes no digits"};
+        request.Mode = *mode;
+    } else if (request.DigitsText.empty()) {
+        throw TUsageError{"no digits given"};
+    }
+    return request;
+}
+
+}  // namespace zelka::cli

@@ -1,0 +1,41 @@
+// zelka-search's arguments: what they ask for, the help text, and bad input.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "TemplateEvaluation.h"
+
+namespace zelka::cli {
+
+enum class TMode { OneSet, Survey, Statistics, Help, Version };
+
+struct TRequest {
+    TMode Mode = TMode::OneSet;
+    bool Json = false;
+    std::string DigitsText;  // DIGITS as given, for the one-set mode
+    TDigitSet Digits{};
+    std::int32_t Min = 10;
+    std::int32_t Max = 10;
+};
+
+// Bad input; Text is the message, without the program's name.
+struct TUsageError {
+    std::string Text;
+};
+
+// The request these arguments (without the program's name) make; raises TUsageError.
+TRequest ParseArguments(const std::vector<std::string_view>& arguments);
+
+// The text of --help.
+std::string_view HelpText();
+
+// text with control characters, bytes that are not UTF-8 and backslashes escaped as in C
+// ("\n", "\x1b", "\\"), so that an argument quoted in a message stays on its line and
+// cannot command the terminal. Valid UTF-8 text is kept as it is.
+std::string ShownSafely(std::string_view text);
+
+}  // namespace zelka::cli

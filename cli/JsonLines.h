@@ -1,0 +1,23 @@
+// zelka-search's JSON Lines: one object for each line of text the other modes print.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "TargetStatistics.h"
+
+namespace zelka::cli {
+
+// The rendering with ASCII operators: ＋ － × ÷ become + - * /.
+std::string AsciiOperators(std::string_view rendering);
+
+// {"digits":…,"value":…,"expression":…,"ascii":…} for one result line of the digits.
+std::string ResultLineJson(std::string_view digits, std::string_view resultLine);
+
+// {"digits":…,"expressions":[{"value":…,"expression":…,"ascii":…},…]} for one survey line.
+std::string SurveyLineJson(std::string_view surveyLine);
+
+// {"target":…,"sets":…,"strings":…}
+std::string TargetCountJson(const TTargetCount& count);
+
+}  // namespace zelka::cli

@@ -1,0 +1,39 @@
+// Checked writes to standard output through its stdio buffer.
+#include "StandardOutput.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace zelka::cli {
+
+namespace {
+
+std::string WriteErrorText()
+{
+    // A failing stdio call that leaves errno unset is still a failure of the device.
+    return std::string("write error: ") + std::strerror(errno != 0 ? errno : EIO);
+}
+
+}  // namespace
+
+TWriteError::TWriteError() : std::runtime_error(WriteErrorText()) {}
+
+void WriteOutput(std::string_view text)
+{
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size())
+        throw TWriteError();
+}
+
+void CloseOutput()
+{
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        throw TWriteError();
+    if (std::fclose(stdout) != 0)
+        throw TWriteError();
+}
+
+}  // namespace zelka::cli

@@ -1,0 +1,23 @@
+// Standard output with every write checked: a failure is raised, never lost.
+#pragma once
+
+#include <stdexcept>
+#include <string_view>
+
+namespace zelka::cli {
+
+// Output that could not be written: "write error: " and the system's reason.
+class TWriteError : public std::runtime_error {
+public:
+    // The reason is the one errno holds now.
+    TWriteError();
+};
+
+// Writes text to standard output; raises TWriteError if it cannot.
+void WriteOutput(std::string_view text);
+
+// Flushes and closes standard output, so that the last buffer's failure is seen too;
+// raises TWriteError. Nothing may be written afterwards.
+void CloseOutput();
+
+}  // namespace zelka::cli

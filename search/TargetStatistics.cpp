@@ -1,0 +1,84 @@
+// Counts, for each target, the digit sets and digit strings that make it, from one
+// evaluation of the catalogue per digit set and no rendering.
+#include "TargetStatistics.h"
+
+#include <array>
+#include <string>
+
+#include "QuickCatalogue.h"
+#include "ZelkaErrors.h"
+
+namespace zelka {
+
+namespace {
+
+void CheckBound(const char* name, std::int32_t bound)
+{
+    if (bound < 0 || bound > TargetLimit)
+        throw TRangeError(std::string("range error: ") + name + " bound is " + std::to_string(bound) +
+                          ", not 0 to " + std::to_string(TargetLimit));
+}
+
+}  // namespace
+
+std::int32_t StringCountOfSet(const TDigitSet& digits)
+{
+    std::array<std::int32_t, 10> multiplicity{};
+    for (const std::uint8_t digit : digits)
+        ++multiplicity.at(digit);
+    std::int32_t count = 24;  // 4!
+    for (const std::int32_t m : multiplicity)
+        for (std::int32_t factor = 2; factor <= m; ++factor)
+            count /= factor;
+    return count;
+}
+
+void CountTargets(std::int32_t min, std::int32_t max, std::vector<TTargetCount>& counts)
+{
+    CheckBound("lower", min);
+    CheckBound("upper", max);
+    counts.clear();
+    if (min > max)
+        return;
+    counts.reserve(static_cast<std::size_t>(max - min + 1));
+    for (std::int32_t target = min; target <= max; ++target)
+        counts.push_back({target, 0, 0});
+
+    // A set counts once for a target however many of its expressions make it: lastSet
+    // holds the number of the last set counted for each target (sets are numbered from 1).
+    std::vector<std::uint16_t> lastSet(counts.size(), 0);
+    std::uint16_t setNumber = 0;
+    const TQuickCatalogue& catalogue = TQuickCatalogue::Instance();
+    const std::size_t firstRoot = catalogue.FirstRoot();
+    const std::size_t templateCount = catalogue.TemplateCount();
+    TQuickCatalogue::TNodeValues values;
+    std::vector<std::uint32_t> indices(templateCount);  // of the targets one set makes
+    for (std::uint8_t a = 0; a <= 9; ++a)
+        for (std::uint8_t b = a; b <= 9; ++b)
+            for (std::uint8_t c = b; c <= 9; ++c)
+                for (std::uint8_t d = c; d <= 9; ++d) {
+                    const TDigitSet digits{a, b, c, d};
+                    ++setNumber;
+                    catalogue.Evaluate(digits, values);
+                    // Kept by counting, not by branching: whether a value is a whole number
+                    // in range follows no pattern the processor could predict.
+                    std::size_t indexCount = 0;
+                    for (std::size_t root = 0; root < templateCount; ++root) {
+                        std::int32_t value = 0;
+                        const bool inRange = IntegerValueInRange(values[firstRoot + root], min, max, value);
+                        // Unsigned: value is anything when it is not in range.
+                        indices[indexCount] = static_cast<std::uint32_t>(value) - static_cast<std::uint32_t>(min);
+                        indexCount += inRange;
+                    }
+                    const std::int32_t strings = StringCountOfSet(digits);
+                    for (std::size_t k = 0; k < indexCount; ++k) {
+                        const std::uint32_t index = indices[k];
+                        const bool newTarget = lastSet[index] != setNumber;
+                        lastSet[index] = setNumber;
+                        counts[index].Sets += newTarget;
+                        counts[index].Strings += newTarget * strings;
+                    }
+                }
+}
+
+}  // namespace zelka

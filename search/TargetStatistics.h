@@ -1,0 +1,34 @@
+// Statistics of targets: how many digit sets and digit strings make each whole number.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "TemplateEvaluation.h"
+
+namespace zelka {
+
+// The largest target a bound may name: 9 × 9 × 9 × 9, the range boxes' upper limit.
+inline constexpr std::int32_t TargetLimit = 6561;
+
+// How often one whole number is made.
+struct TTargetCount {
+    std::int32_t Target;
+    // Of the 715 non-decreasing digit sets 0000 to 9999, those with at least one catalogue
+    // expression whose absolute value is Target.
+    std::int32_t Sets;
+    // Of the 10,000 digit strings 0000 to 9999, those whose digits in some order form one
+    // of these sets.
+    std::int32_t Strings;
+};
+
+// counts := one entry for each target from min to max, ascending; none when min > max.
+// An undefined expression never counts. Raises TRangeError for a bound outside 0 to
+// TargetLimit.
+void CountTargets(std::int32_t min, std::int32_t max, std::vector<TTargetCount>& counts);
+
+// How many digit strings have these digits in some order: 24 divided by the factorial of
+// each digit's multiplicity (1 for 9999, 24 for 1357).
+std::int32_t StringCountOfSet(const TDigitSet& digits);
+
+}  // namespace zelka

@@ -1,0 +1,112 @@
+// Tests of the target statistics: the published figure, the bounds, and every count held
+// against a plain count over the search's results.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "TargetStatistics.h"
+#include "ZelkaErrors.h"
+#include "ZelkaSearch.h"
+
+namespace {
+
+using zelka::TTargetCount;
+
+TEST(TargetStatisticsTest, TenIsMadeBy552SetsAnd8147Strings)
+{
+    std::vector<TTargetCount> counts;
+    zelka::CountTargets(10, 10, counts);
+    ASSERT_EQ(counts.size(), 1u);
+    EXPECT_EQ(counts[0].Target, 10);
+    EXPECT_EQ(counts[0].Sets, 552);
+    EXPECT_EQ(counts[0].Strings, 8147);
+}
+
+TEST(TargetStatisticsTest, LowerBoundAboveUpperGivesNoTargets)
+{
+    std::vector<TTargetCount> counts{{1, 2, 3}};
+    zelka::CountTargets(11, 10, counts);
+    EXPECT_TRUE(counts.empty());
+}
+
+TEST(TargetStatisticsTest, BoundsOutsideZeroTo6561AreRangeErrors)
+{
+    std::vector<TTargetCount> counts;
+    EXPECT_THROW(zelka::CountTargets(-1, 10, counts), zelka::TRangeError);
+    EXPECT_THROW(zelka::CountTargets(0, 6562, counts), zelka::TRangeError);
+    EXPECT_THROW(zelka::CountTargets(6562, 6562, counts), zelka::TRangeError);
+    EXPECT_THROW(zelka::CountTargets(10, -1, counts), zelka::TRangeError);
+}
+
+TEST(TargetStatisticsTest, StringCountOfSetDividesByEachDigitsRepeats)
+{
+    struct TCase {
+        zelka::TDigitSet digits;
+        std::int32_t strings;
+    };
+    const TCase cases[] = {
+        {{1, 3, 5, 7}, 24}, {{0, 0, 1, 9}, 12}, {{1, 1, 5, 5}, 6}, {{8, 9, 9, 9}, 4}, {{9, 9, 9, 9}, 1},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(zelka::StringCountOfSet(c.digits), c.strings) << int{c.digits[0]} << int{c.digits[3]};
+}
+
+// Every target from 0 to 6561 against the values the search lists for each set, with the
+// strings counted by sorting the digits of each of the 10,000 strings.
+TEST(TargetStatisticsTest, EveryTargetAgreesWithAPlainCountOverTheSearchResults)
+{
+    std::map<zelka::TDigitSet, std::set<std::int32_t>> valuesOfSet;
+    zelka::TZelkaSearch search;
+    search.FMin = 0;
+    search.FMax = zelka::TargetLimit;
+    for (std::uint8_t a = 0; a <= 9; ++a)
+        for (std::uint8_t b = a; b <= 9; ++b)
+            for (std::uint8_t c = b; c <= 9; ++c)
+                for (std::uint8_t d = c; d <= 9; ++d) {
+                    search.SearchOneSet(a, b, c, d);
+                    std::set<std::int32_t>& values = valuesOfSet[{a, b, c, d}];
+                    values.insert(search.FValues.begin(), search.FValues.begin() + static_cast<std::ptrdiff_t>(search.FResults.Count()));
+                }
+    ASSERT_EQ(valuesOfSet.size(), 715u);
+
+    std::vector<TTargetCount> expected;
+    for (std::int32_t target = 0; target <= zelka::TargetLimit; ++target)
+        expected.push_back({target, 0, 0});
+    for (const auto& [digits, values] : valuesOfSet)
+        for (const std::int32_t value : values)
+            ++expected.at(static_cast<std::size_t>(value)).Sets;
+    for (int number = 0; number < 10000; ++number) {
+        zelka::TDigitSet digits{static_cast<std::uint8_t>(number / 1000), static_cast<std::uint8_t>(number / 100 % 10),
+                                static_cast<std::uint8_t>(number / 10 % 10), static_cast<std::uint8_t>(number % 10)};
+        std::sort(digits.begin(), digits.end());
+        for (const std::int32_t value : valuesOfSet.at(digits))
+            ++expected.at(static_cast<std::size_t>(value)).Strings;
+    }
+
+    std::vector<TTargetCount> counts;
+    zelka::CountTargets(0, zelka::TargetLimit, counts);
+    ASSERT_EQ(counts.size(), expected.size());
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        EXPECT_EQ(counts[i].Target, expected[i].Target);
+        EXPECT_EQ(counts[i].Sets, expected[i].Sets) << "target " << expected[i].Target;
+        EXPECT_EQ(counts[i].Strings, expected[i].Strings) << "target " << expected[i].Target;
+    }
+
+    // A narrower range gives the same counts for its targets, whatever lies outside it.
+    for (const auto& [min, max] : {std::pair{0, 0}, std::pair{9, 24}, std::pair{6561, 6561}}) {
+        zelka::CountTargets(min, max, counts);
+        ASSERT_EQ(counts.size(), static_cast<std::size_t>(max - min + 1));
+        for (std::size_t i = 0; i < counts.size(); ++i) {
+            const TTargetCount& count = counts[i];
+            ASSERT_EQ(count.Target, min + static_cast<std::int32_t>(i));
+            const TTargetCount& whole = expected.at(static_cast<std::size_t>(count.Target));
+            EXPECT_EQ(count.Sets, whole.Sets) << "target " << count.Target << " of " << min << " to " << max;
+            EXPECT_EQ(count.Strings, whole.Strings) << "target " << count.Target << " of " << min << " to " << max;
+        }
+    }
+}
+
+}  // namespace
