@@ -1,12 +1,51 @@
-// The program: the application with its one window.
+// The program: reads the command line, then runs the application with its one window.
 #include <QApplication>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstring>
 
 #include "ZelkaPuzzleU.h"
 
+namespace {
+
+// True when an argument asks for help or the version, the answers that need no window system.
+bool AsksForTextOnly(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        for (const char* option : {"-h", "--help", "-v", "--version"})
+            if (std::strcmp(argv[i], option) == 0)
+                return true;
+    return false;
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName("zelka-puzzle");
+    QCoreApplication::setApplicationName("zelka-puzzle");
+    QCoreApplication::setApplicationVersion(ZELKA_VERSION);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Opens a window that lists every expression of four digits and the four operations\n"
+        "whose absolute value is a whole number in a chosen range.");
+    parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
+
+    if (AsksForTextOnly(argc, argv)) {
+        // Answered without the window system, so they also work with no display (the manual page
+        // is made from them at build time). Qt's window-system options are unknown here: ignored.
+        const QCoreApplication application(argc, argv);
+        parser.parse(QCoreApplication::arguments());
+        if (parser.isSet(versionOption))
+            parser.showVersion();
+        parser.showHelp();
+    }
+
+    QApplication application(argc, argv);  // takes Qt's own options, such as -platform and -style
+    QGuiApplication::setDesktopFileName("io.github.zelkapuzzle.ZelkaPuzzle");
+    parser.process(application);  // ends the program after --help-all or on an unknown option
     TFormZelka FormZelka;
     FormZelka.show();
     return QApplication::exec();
