@@ -21,6 +21,7 @@
 #include "ErrorText.h"
 #include "PressButton.h"
 #include "SpinEdit.h"
+#include "WindowTexts.h"
 #include "ZelkaErrors.h"
 
 namespace {
@@ -83,43 +84,6 @@ TSpinEdit* MakeSpinEdit(const QRect& geometry, std::int32_t minValue, std::int32
     spin->setFont(font);
     return spin;
 }
-
-const char* const ExplanatoryLines[] = {
-    "",
-    "    与えられた４つの数字を使って四則演算だけで10を作りなさい",
-    "    というパズルがあります。",
-    "",
-    "    ４つの数字を使って指定した範囲の整数の値になる式を書きます。",
-    "",
-    "    調べる式の個数は",
-    "    　A,B,C,D の並べ方が24通り",
-    "    　3つの演算の選び方が64通り",
-    "    　括弧のつけ方が5通り",
-    "    なので，24×64×5＝7680通りありますが，",
-    "    |(A×B)＋(C－D)|と|C＋((A×B)－D)|と|D－((A×B)＋C)|",
-    "    のように絶対値が必ず同じ値になる式は代表の１つだけにして",
-    "    733 通りだけ調べます。",
-    "",
-    "    ただし同じ数字を使ったときは見かけ上同じ式が現れます。",
-    "    |((A÷C)＋B)－D|と|((B÷C)＋A)－D|は式としては異なるので",
-    "    |((9÷3)＋9)－2|を２つ書きます。",
-    "",
-    "    [計算]ボタンを",
-    "    左クリックすると，指定した４つの数字について，すべての式を",
-    "    右クリックすると，すべての４つの数字について，高々３つの式",
-    "    を書きます．",
-    "",
-    "",
-    "",
-    "",
-    " ",
-    " ",
-    " ",
-};
-
-const char* const ButtonRunHint =
-    "左クリック⇒↑の４つの数について値が範囲内になるすべての式を表示\n"
-    "右クリック⇒すべての４つの数について値が範囲内になる式を表示（３つまで）";
 
 // Output lines written into the text area, each as soon as it is complete. The text area
 // lays out and repaints once the writing is done rather than after every line, and then
@@ -222,8 +186,8 @@ TFormZelka::TFormZelka(QWidget* parent) : QWidget(parent)
     ButtonClose->setFocus();
 
     QStringList lines;
-    for (const char* line : ExplanatoryLines)
-        lines << QString::fromUtf8(line);
+    for (const std::string_view line : zelka::ExplanatoryLines)
+        lines << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
     MemoKaitou->setPlainText(lines.join('\n'));
 
     resize(758, 372);
@@ -274,7 +238,7 @@ bool TFormZelka::eventFilter(QObject* watched, QEvent* event)
 void TFormZelka::FormCreate()
 {
     FSearch.FResults.Clear();
-    ButtonRun->setToolTip(QString::fromUtf8(ButtonRunHint));
+    ButtonRun->setToolTip(QString::fromUtf8(zelka::ButtonRunHint.data(), static_cast<qsizetype>(zelka::ButtonRunHint.size())));
 }
 
 void TFormZelka::resizeEvent(QResizeEvent* event)

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "ZelkaErrors.h"
+#include "WindowTexts.h"
 #include "ZelkaSearch.h"
 
 namespace {
@@ -88,6 +89,26 @@ EMSCRIPTEN_KEEPALIVE const char* ZelkaSearchAllSets(std::int32_t min, std::int32
 EMSCRIPTEN_KEEPALIVE const char* ZelkaErrorText()
 {
     return ErrorText.c_str();
+}
+
+// The window's first text in the text area, its lines joined by line feeds.
+EMSCRIPTEN_KEEPALIVE const char* ZelkaExplanatoryText()
+{
+    static const std::string text = [] {
+        std::string joinedText;
+        TJoinedLines joined(joinedText);
+        for (const std::string_view line : zelka::ExplanatoryLines)
+            joined.Append(line);
+        return joinedText;
+    }();
+    return text.c_str();
+}
+
+// Calculate's hint, two lines.
+EMSCRIPTEN_KEEPALIVE const char* ZelkaButtonRunHint()
+{
+    static const std::string hint(zelka::ButtonRunHint);
+    return hint.c_str();
 }
 
 }  // extern "C"

@@ -1,0 +1,49 @@
+// The window's own texts, kept apart from any toolkit so that every front end shows the same.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace zelka {
+
+// The text area's first 30 lines: how the puzzle goes and what the mouse buttons do. Lines
+// 8 to 10 begin with four spaces and an ideographic space; the last three hold one space.
+inline constexpr std::array<std::string_view, 30> ExplanatoryLines = {
+    "",
+    "    与えられた４つの数字を使って四則演算だけで10を作りなさい",
+    "    というパズルがあります。",
+    "",
+    "    ４つの数字を使って指定した範囲の整数の値になる式を書きます。",
+    "",
+    "    調べる式の個数は",
+    "    　A,B,C,D の並べ方が24通り",
+    "    　3つの演算の選び方が64通り",
+    "    　括弧のつけ方が5通り",
+    "    なので，24×64×5＝7680通りありますが，",
+    "    |(A×B)＋(C－D)|と|C＋((A×B)－D)|と|D－((A×B)＋C)|",
+    "    のように絶対値が必ず同じ値になる式は代表の１つだけにして",
+    "    733 通りだけ調べます。",
+    "",
+    "    ただし同じ数字を使ったときは見かけ上同じ式が現れます。",
+    "    |((A÷C)＋B)－D|と|((B÷C)＋A)－D|は式としては異なるので",
+    "    |((9÷3)＋9)－2|を２つ書きます。",
+    "",
+    "    [計算]ボタンを",
+    "    左クリックすると，指定した４つの数字について，すべての式を",
+    "    右クリックすると，すべての４つの数字について，高々３つの式",
+    "    を書きます．",
+    "",
+    "",
+    "",
+    "",
+    " ",
+    " ",
+    " ",
+};
+
+// Calculate's hint: two sentences on two lines.
+inline constexpr std::string_view ButtonRunHint =
+    "左クリック⇒↑の４つの数について値が範囲内になるすべての式を表示\n"
+    "右クリック⇒すべての４つの数について値が範囲内になる式を表示（３つまで）";
+
+}  // namespace zelka
