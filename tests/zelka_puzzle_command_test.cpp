@@ -1,62 +1,18 @@
 // Tests of zelka-puzzle's command line: --help and --version without a display, and errors.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "RunProgram.h"
+
 namespace {
-
-struct TRun {
-    int ExitCode;
-    std::string Out;
-    std::string Err;
-};
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // Runs zelka-puzzle with these arguments in an environment of these variables alone: without
 // DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM it has no window system to use.
 TRun RunZelkaPuzzle(const std::vector<std::string>& arguments, const std::vector<std::string>& environment)
 {
-    char outPath[] = "/tmp/zelka-puzzle-out-XXXXXX";
-    char errPath[] = "/tmp/zelka-puzzle-err-XXXXXX";
-    const int out = mkstemp(outPath);
-    const int err = mkstemp(errPath);
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(out, STDOUT_FILENO);
-        dup2(err, STDERR_FILENO);
-        std::vector<char*> argv{const_cast<char*>(ZELKA_PUZZLE_PATH)};
-        for (const std::string& argument : arguments)
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        std::vector<char*> envp;
-        for (const std::string& variable : environment)
-            envp.push_back(const_cast<char*>(variable.c_str()));
-        envp.push_back(nullptr);
-        execve(argv[0], argv.data(), envp.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    close(out);
-    close(err);
-    TRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(outPath), ReadFile(errPath)};
-    unlink(outPath);
-    unlink(errPath);
-    return run;
+    return RunProgram(ZELKA_PUZZLE_PATH, arguments, TOutput::File, environment);
 }
 
 const std::vector<std::string> NoDisplay{"PATH=/usr/bin:/bin"};

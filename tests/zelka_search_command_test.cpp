@@ -1,89 +1,26 @@
 // Tests of the zelka-search command: its output in every mode, its errors and its exit codes.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <csignal>
-#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "RunProgram.h"
+
 namespace {
 
 using TJson = nlohmann::ordered_json;
 
-// Where the command's standard output goes.
-enum class TOutput {
-    File,        // a file the test reads back
-    DeviceFull,  // /dev/full, where every write fails with ENOSPC
-    Closed,      // no standard output at all
-    BrokenPipe,  // a pipe whose reading end is closed
-};
-
-struct TRun {
-    int ExitCode;  // -1 when a signal ended the process
-    int Signal;    // the signal that ended it, or 0
-    std::string Out;
-    std::string Err;
-};
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// Runs zelka-search with these arguments, no shell in between.
+// Runs zelka-search with these arguments.
 TRun RunZelkaSearch(const std::vector<std::string>& arguments, TOutput output = TOutput::File)
 {
-    char outPath[] = "/tmp/zelka-search-out-XXXXXX";
-    char errPath[] = "/tmp/zelka-search-err-XXXXXX";
-    const int out = mkstemp(outPath);
-    const int err = mkstemp(errPath);
-    std::array<int, 2> pipeEnds{-1, -1};
-    if (output == TOutput::BrokenPipe) {
-        EXPECT_EQ(pipe(pipeEnds.data()), 0);
-        close(pipeEnds[0]);
-    }
-    const pid_t child = fork();
-    if (child == 0) {
-        switch (output) {
-        case TOutput::File: dup2(out, STDOUT_FILENO); break;
-        case TOutput::DeviceFull: dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO); break;
-        case TOutput::Closed: close(STDOUT_FILENO); break;
-        case TOutput::BrokenPipe: dup2(pipeEnds[1], STDOUT_FILENO); break;
-        }
-        dup2(err, STDERR_FILENO);
-        std::signal(SIGPIPE, SIG_DFL);
-        std::vector<char*> argv{const_cast<char*>(ZELKA_SEARCH_PATH)};
-        for (const std::string& argument : arguments)
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    if (output == TOutput::BrokenPipe)
-        close(pipeEnds[1]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    close(out);
-    close(err);
-    TRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, WIFSIGNALED(status) ? WTERMSIG(status) : 0,
-             ReadFile(outPath), ReadFile(errPath)};
-    unlink(outPath);
-    unlink(errPath);
-    return run;
+    return RunProgram(ZELKA_SEARCH_PATH, arguments, output);
 }
 
 std::vector<std::string> Lines(const std::string& text)
