@@ -43,10 +43,7 @@ std::string FormatSurveyPrefix(const TDigitSet& digits)
 void TZelkaSearch::SearchOneSet(std::uint8_t A, std::uint8_t B, std::uint8_t C, std::uint8_t D)
 {
     const TDigitSet digits{A, B, C, D};
-    for (std::size_t letter = 0; letter < digits.size(); ++letter)
-        if (digits[letter] > 9)
-            throw TRangeError("range error: digit " + std::string(1, static_cast<char>('A' + letter)) +
-                              " is " + std::to_string(digits[letter]) + ", not 0 to 9");
+    CheckDigitSet(digits);
     Search(digits, std::numeric_limits<std::size_t>::max());
 }
 
