@@ -72,6 +72,8 @@ public:
     std::size_t FirstRoot() const { return Nodes.size() - TemplateCount(); }
     std::size_t VisitOfRoot(std::size_t root) const { return RootVisit[root]; }
     std::size_t RootOfVisit(std::size_t visit) const { return RootOfVisitList[visit]; }
+    // RootOfVisit of every visit in turn.
+    std::span<const std::uint16_t> RootsInVisitingOrder() const { return RootOfVisitList; }
 
     // The value of the template visited at visit, among the values from Evaluate.
     const TQuickValue& ValueOfVisit(std::size_t visit, const TNodeValues& values) const

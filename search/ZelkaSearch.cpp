@@ -3,7 +3,9 @@
 #include "ZelkaSearch.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstring>
 #include <limits>
 
 #include "CheckedInt.h"
@@ -13,6 +15,13 @@
 #include "ZelkaErrors.h"
 
 namespace zelka {
+
+namespace {
+
+// After each of a survey line's expressions.
+constexpr std::string_view SurveySeparator = "    ";
+
+}  // namespace
 
 void FormatResultLine(std::string_view expr, std::int32_t value, std::string& out)
 {
@@ -122,25 +131,104 @@ void TZelkaSearch::AddResult(std::string_view expr, std::int32_t value)
 
 void TZelkaSearch::SearchAllSets(TOutputLines& lines)
 {
-    const std::string separator = "    ";
-    std::string line;
     lines.Clear();
+    // The 715 non-decreasing digit sets, eight at a time; the last one, 9999, searched
+    // alone, as its whole result is kept in FResults.
+    std::vector<TDigitSet> sets;
     for (std::uint8_t a = 0; a <= 9; ++a)
         for (std::uint8_t b = a; b <= 9; ++b)
             for (std::uint8_t c = b; c <= 9; ++c)
-                for (std::uint8_t d = c; d <= 9; ++d) {
-                    const TDigitSet digits{a, b, c, d};
-                    // Only the last set's whole result is kept, in FResults; the others
-                    // are needed no further than the lines shown.
-                    const bool lastSet = (a == 9);
-                    Search(digits, lastSet ? std::numeric_limits<std::size_t>::max() : SurveyExpressionCount);
-                    line = FormatSurveyPrefix(digits);
-                    for (std::size_t j = 0; j < SurveyExpressionCount && j < FResults.Count(); ++j) {
-                        line += FResults[j];
-                        line += separator;
-                    }
-                    lines.Append(line);
+                for (std::uint8_t d = c; d <= 9; ++d)
+                    sets.push_back({a, b, c, d});
+    const std::size_t lastSet = sets.size() - 1;
+    for (std::size_t first = 0; first < lastSet; first += LaneCount) {
+        const std::size_t laneCount = std::min(LaneCount, lastSet - first);
+        TLaneDigitSets batch;
+        for (std::size_t lane = 0; lane < LaneCount; ++lane)
+            batch[lane] = sets[first + std::min(lane, laneCount - 1)];  // spare lanes repeat the last set
+        SurveyLanes(batch, laneCount, lines);
+    }
+
+    Search(sets[lastSet], std::numeric_limits<std::size_t>::max());
+    std::string line = FormatSurveyPrefix(sets[lastSet]);
+    for (std::size_t j = 0; j < SurveyExpressionCount && j < FResults.Count(); ++j) {
+        line += FResults[j];
+        line += SurveySeparator;
+    }
+    lines.Append(line);
+}
+
+void TZelkaSearch::SurveyLanes(const TLaneDigitSets& digitSets, std::size_t laneCount, TOutputLines& lines)
+{
+    // A set's first lines are its templates of the smallest values, each value's in visiting
+    // order. So the values are taken one at a time from FMin, every lane at once, until each
+    // lane has its lines; most sets have them at the first value or two. A lane still short
+    // after a few values is searched the ordinary way.
+    constexpr std::int32_t ValuePassLimit = 4;
+    const TQuickCatalogue& catalogue = TQuickCatalogue::Instance();
+    const TLaneKernel kernel = SearchLaneKernel();
+    EvaluateLanes(kernel, catalogue, digitSets, FLaneValues);
+    FVisitLanes.resize((catalogue.TemplateCount() + 7) / 8 * 8);  // whole words; the spare entries stay 0
+
+    struct TFirstLines {
+        std::array<TRenderedText, SurveyExpressionCount> Expr;
+        std::array<std::int32_t, SurveyExpressionCount> Value;
+        std::size_t Count = 0;
+    };
+    std::array<TFirstLines, LaneCount> found{};
+    std::uint32_t openLanes = (1u << laneCount) - 1;  // lanes that may take more lines
+    std::int64_t value = FMin;
+    for (; openLanes != 0 && value <= FMax && value < std::int64_t{FMin} + ValuePassLimit; ++value) {
+        const auto v = static_cast<std::int32_t>(value);
+        MarkVisitsOfValue(kernel, catalogue, FLaneValues, v, FVisitLanes);
+        for (std::size_t visit = 0; visit < catalogue.TemplateCount(); ++visit) {
+            // Most masks are empty: skip them eight at a time.
+            if (visit % 8 == 0) {
+                std::uint64_t eight = 0;
+                std::memcpy(&eight, FVisitLanes.data() + visit, sizeof eight);
+                if (eight == 0) {
+                    visit += 7;
+                    continue;
                 }
+            }
+            for (std::uint32_t candidates = FVisitLanes[visit] & openLanes; candidates != 0; candidates &= candidates - 1) {
+                const auto lane = static_cast<std::size_t>(std::countr_zero(candidates));
+                if (!LaneValueIs(catalogue, FLaneValues, visit, lane, v))
+                    continue;
+                TFirstLines& f = found[lane];
+                const TRenderedText expr = catalogue.RenderVisit(visit, digitSets[lane]);
+                // A repeated rendering is of the same value and was met earlier in this pass.
+                const bool repeated = std::any_of(f.Expr.begin(), f.Expr.begin() + static_cast<std::ptrdiff_t>(f.Count),
+                                                  [&](const TRenderedText& e) { return e.Text() == expr.Text(); });
+                if (repeated)
+                    continue;
+                f.Expr[f.Count] = expr;
+                f.Value[f.Count] = v;
+                if (++f.Count == SurveyExpressionCount)
+                    openLanes &= ~(1u << lane);
+            }
+        }
+    }
+    const bool allValuesTaken = value > FMax;
+
+    std::string line;
+    for (std::size_t lane = 0; lane < laneCount; ++lane) {
+        line = FormatSurveyPrefix(digitSets[lane]);
+        if ((openLanes >> lane & 1) != 0 && !allValuesTaken) {
+            Search(digitSets[lane], SurveyExpressionCount);
+            for (std::size_t j = 0; j < FResults.Count(); ++j) {
+                line += FResults[j];
+                line += SurveySeparator;
+            }
+        } else {
+            for (std::size_t j = 0; j < found[lane].Count; ++j) {
+                FormatResultLine(found[lane].Expr[j].Text(), found[lane].Value[j], FLineBuffer);
+                line += FLineBuffer;
+                line += SurveySeparator;
+            }
+        }
+        lines.Append(line);
+    }
 }
 
 }  // namespace zelka
