@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <charconv>
 #include <cstring>
 #include <limits>
 
@@ -23,29 +22,59 @@ constexpr std::string_view SurveySeparator = "    ";
 
 }  // namespace
 
-void FormatResultLine(std::string_view expr, std::int32_t value, std::string& out)
+namespace {
+
+// The most FormatResultLineInto adds to the expression: padding to 10 bytes at most
+// (then the expression is shorter), "=", and an int32 in at most 11 characters.
+constexpr std::size_t ResultLineExtra = 10 + 1 + 11;
+
+// FormatResultLine into out, which has room for expr.size() + ResultLineExtra bytes;
+// returns the line's length. Written byte by byte: this runs for every line listed.
+std::size_t FormatResultLineInto(std::string_view expr, std::int32_t value, char* out)
 {
     constexpr std::size_t ExprWidth = 10;
     constexpr std::size_t ValueWidth = 3;
-    std::array<char, 16> digits;
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-    const auto valueLength = static_cast<std::size_t>(end - digits.data());
+    // The value's decimal digits, written from the right.
+    std::array<char, 12> digits;
+    char* const end = digits.data() + digits.size();
+    char* first = end;
+    std::uint32_t magnitude = value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+    do {
+        *--first = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0)
+        *--first = '-';
+    const auto valueLength = static_cast<std::size_t>(end - first);
 
-    out.clear();
-    if (expr.size() < ExprWidth)
-        out.append(ExprWidth - expr.size(), ' ');
-    out.append(expr);
-    out.push_back('=');
-    if (valueLength < ValueWidth)
-        out.append(ValueWidth - valueLength, ' ');
-    out.append(digits.data(), valueLength);
+    char* p = out;
+    for (std::size_t pad = expr.size(); pad < ExprWidth; ++pad)
+        *p++ = ' ';
+    p = std::copy(expr.begin(), expr.end(), p);
+    *p++ = '=';
+    for (std::size_t pad = valueLength; pad < ValueWidth; ++pad)
+        *p++ = ' ';
+    p = std::copy(first, end, p);
+    return static_cast<std::size_t>(p - out);
+}
+
+}  // namespace
+
+void FormatResultLine(std::string_view expr, std::int32_t value, std::string& out)
+{
+    out.resize(expr.size() + ResultLineExtra);
+    out.resize(FormatResultLineInto(expr, value, out.data()));
 }
 
 std::string FormatSurveyPrefix(const TDigitSet& digits)
 {
     std::string prefix;
-    for (const std::uint8_t digit : digits)
-        prefix += std::to_string(digit);
+    for (const std::uint8_t digit : digits) {
+        if (digit > 9)
+            prefix += std::to_string(digit);
+        else
+            prefix += static_cast<char>('0' + digit);
+    }
     return prefix + ": ";
 }
 
@@ -125,8 +154,14 @@ void TZelkaSearch::AddResult(std::string_view expr, std::int32_t value)
         --position;
     }
     FValues[position] = absolute;
-    FormatResultLine(expr, value, FLineBuffer);
-    FResults.Insert(position, FLineBuffer);
+    // A rendering's line is made on the stack; only a longer text needs FLineBuffer.
+    std::array<char, TRenderedText::MaxLength + ResultLineExtra> line;
+    if (expr.size() <= TRenderedText::MaxLength) {
+        FResults.Insert(position, std::string_view(line.data(), FormatResultLineInto(expr, value, line.data())));
+    } else {
+        FormatResultLine(expr, value, FLineBuffer);
+        FResults.Insert(position, FLineBuffer);
+    }
 }
 
 void TZelkaSearch::SearchAllSets(TOutputLines& lines)
@@ -181,7 +216,7 @@ void TZelkaSearch::SurveyLanes(const TLaneDigitSets& digitSets, std::size_t lane
     for (; openLanes != 0 && value <= FMax && value < std::int64_t{FMin} + ValuePassLimit; ++value) {
         const auto v = static_cast<std::int32_t>(value);
         MarkVisitsOfValue(kernel, catalogue, FLaneValues, v, FVisitLanes);
-        for (std::size_t visit = 0; visit < catalogue.TemplateCount(); ++visit) {
+        for (std::size_t visit = 0; visit < catalogue.TemplateCount() && openLanes != 0; ++visit) {
             // Most masks are empty: skip them eight at a time.
             if (visit % 8 == 0) {
                 std::uint64_t eight = 0;
@@ -222,8 +257,8 @@ void TZelkaSearch::SurveyLanes(const TLaneDigitSets& digitSets, std::size_t lane
             }
         } else {
             for (std::size_t j = 0; j < found[lane].Count; ++j) {
-                FormatResultLine(found[lane].Expr[j].Text(), found[lane].Value[j], FLineBuffer);
-                line += FLineBuffer;
+                std::array<char, TRenderedText::MaxLength + ResultLineExtra> result;
+                line.append(result.data(), FormatResultLineInto(found[lane].Expr[j].Text(), found[lane].Value[j], result.data()));
                 line += SurveySeparator;
             }
         }
