@@ -1,4 +1,4 @@
-// The catalogue evaluated for eight digit sets side by side, one in each 16-bit lane, and
+// The catalogue evaluated for sixteen digit sets side by side, one in each 16-bit lane, and
 // the test of every template against one value: the survey's fast path.
 #pragma once
 
@@ -12,24 +12,29 @@
 
 namespace zelka {
 
-inline constexpr std::size_t LaneCount = 8;
+inline constexpr std::size_t LaneCount = 16;
+// A bit (1 << lane) for each lane.
+using TLaneMask = std::uint16_t;
 using TLaneDigitSets = std::array<TDigitSet, LaneCount>;
 
 // One node's unreduced value (as TQuickValue) in every lane. 16 bits hold it exactly: over
 // digits 0 to 9 no numerator or denominator exceeds 6561 in absolute value, and the
 // products on the way are taken modulo 2^16, which gives the exact result when it fits.
-struct alignas(16) TLaneValue {
+struct alignas(32) TLaneValue {
     std::array<std::int16_t, LaneCount> Num;
     std::array<std::int16_t, LaneCount> Den;
 };
 using TLaneValues = std::vector<TLaneValue>;
 
-// How the lanes are computed: plain C++ that builds everywhere, or SSE2 instructions.
-enum class TLaneKernel { Portable, Sse2 };
+// How the lanes are computed: plain C++ that builds everywhere, SSE2 instructions (eight
+// lanes at a time, on every x86-64), or AVX2 instructions (all sixteen at once).
+enum class TLaneKernel { Portable, Sse2, Avx2 };
 
-// The kernels this build has: Portable always, Sse2 when the target has SSE2.
+// The kernels this build and this processor have: Portable always, Sse2 when the target
+// has SSE2, Avx2 on x86-64 when the processor has AVX2.
 std::span<const TLaneKernel> AvailableLaneKernels();
-// The kernel the search uses: Sse2 when available and the build has ZELKA_SIMD on.
+// The kernel the search uses: the last available one when the build has ZELKA_SIMD on,
+// otherwise Portable.
 TLaneKernel SearchLaneKernel();
 
 // Fills values with every node's value, lane i for digitSets[i]; raises TRangeError for a
@@ -37,12 +42,12 @@ TLaneKernel SearchLaneKernel();
 void EvaluateLanes(TLaneKernel kernel, const TQuickCatalogue& catalogue, const TLaneDigitSets& digitSets,
                    TLaneValues& values);
 
-// masks[visit] := a bit (1 << lane) for each lane where the template visited at visit may
-// be defined with absolute value value: set in every lane where it is, and rarely in one
-// where it is not (the test works modulo 2^16), so a set bit needs LaneValueIs.
-// masks holds at least TemplateCount() entries.
+// masks[visit] := a bit for each lane where the template visited at visit may be defined
+// with absolute value value: set in every lane where it is, and rarely in one where it is
+// not (the test works modulo 2^16), so a set bit needs LaneValueIs. masks holds at least
+// TemplateCount() entries.
 void MarkVisitsOfValue(TLaneKernel kernel, const TQuickCatalogue& catalogue, const TLaneValues& values,
-                       std::int32_t value, std::span<std::uint8_t> masks);
+                       std::int32_t value, std::span<TLaneMask> masks);
 
 // True when, in lane, the template visited at visit is defined with absolute value value.
 inline bool LaneValueIs(const TQuickCatalogue& catalogue, const TLaneValues& values, std::size_t visit,

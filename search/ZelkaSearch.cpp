@@ -167,7 +167,7 @@ void TZelkaSearch::AddResult(std::string_view expr, std::int32_t value)
 void TZelkaSearch::SearchAllSets(TOutputLines& lines)
 {
     lines.Clear();
-    // The 715 non-decreasing digit sets, eight at a time; the last one, 9999, searched
+    // The 715 non-decreasing digit sets, LaneCount at a time; the last one, 9999, searched
     // alone, as its whole result is kept in FResults.
     std::vector<TDigitSet> sets;
     for (std::uint8_t a = 0; a <= 9; ++a)
@@ -196,14 +196,14 @@ void TZelkaSearch::SearchAllSets(TOutputLines& lines)
 void TZelkaSearch::SurveyLanes(const TLaneDigitSets& digitSets, std::size_t laneCount, TOutputLines& lines)
 {
     // A set's first lines are its templates of the smallest values, each value's in visiting
-    // order. So the values are taken one at a time from FMin, every lane at once, until each
+    // order. So the values are taken one at a time from FMin, all lanes at once, until each
     // lane has its lines; most sets have them at the first value or two. A lane still short
     // after a few values is searched the ordinary way.
     constexpr std::int32_t ValuePassLimit = 4;
     const TQuickCatalogue& catalogue = TQuickCatalogue::Instance();
     const TLaneKernel kernel = SearchLaneKernel();
     EvaluateLanes(kernel, catalogue, digitSets, FLaneValues);
-    FVisitLanes.resize((catalogue.TemplateCount() + 7) / 8 * 8);  // whole words; the spare entries stay 0
+    FVisitLanes.resize((catalogue.TemplateCount() + 3) / 4 * 4);  // whole words; the spare entries stay 0
 
     struct TFirstLines {
         std::array<TRenderedText, SurveyExpressionCount> Expr;
@@ -217,12 +217,12 @@ void TZelkaSearch::SurveyLanes(const TLaneDigitSets& digitSets, std::size_t lane
         const auto v = static_cast<std::int32_t>(value);
         MarkVisitsOfValue(kernel, catalogue, FLaneValues, v, FVisitLanes);
         for (std::size_t visit = 0; visit < catalogue.TemplateCount() && openLanes != 0; ++visit) {
-            // Most masks are empty: skip them eight at a time.
-            if (visit % 8 == 0) {
-                std::uint64_t eight = 0;
-                std::memcpy(&eight, FVisitLanes.data() + visit, sizeof eight);
-                if (eight == 0) {
-                    visit += 7;
+            // Most masks are empty: skip them four at a time.
+            if (visit % 4 == 0) {
+                std::uint64_t four = 0;
+                std::memcpy(&four, FVisitLanes.data() + visit, sizeof four);
+                if (four == 0) {
+                    visit += 3;
                     continue;
                 }
             }

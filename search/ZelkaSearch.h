@@ -63,8 +63,8 @@ private:
     // Scratch space reused from search to search, so that a search allocates little.
     std::string FLineBuffer;  // AddResult's line
     std::vector<TQuickValue> FNodeValues;  // the catalogue's evaluation
-    TLaneValues FLaneValues;  // the survey's evaluation, eight sets at a time
-    std::vector<std::uint8_t> FVisitLanes;  // MarkVisitsOfValue's masks
+    TLaneValues FLaneValues;  // the survey's evaluation, LaneCount sets at a time
+    std::vector<TLaneMask> FVisitLanes;  // MarkVisitsOfValue's masks
 };
 
 }  // namespace zelka

@@ -14,10 +14,14 @@ namespace {
 
 const char* KernelName(TLaneKernel kernel)
 {
-    return kernel == TLaneKernel::Sse2 ? "SSE2" : "portable";
+    switch (kernel) {
+    case TLaneKernel::Sse2: return "SSE2";
+    case TLaneKernel::Avx2: return "AVX2";
+    default: return "portable";
+    }
 }
 
-// The 10,000 digit tuples, eight to a batch.
+// The 10,000 digit tuples, LaneCount to a batch.
 TLaneDigitSets Batch(int first)
 {
     TLaneDigitSets sets;
@@ -29,12 +33,15 @@ TLaneDigitSets Batch(int first)
     return sets;
 }
 
-TEST(LaneEvaluationTest, BothKernelsAreBuiltWhereTheTargetHasSse2)
+TEST(LaneEvaluationTest, KernelsAreThoseTheTargetAndProcessorHave)
 {
     const std::span<const TLaneKernel> kernels = AvailableLaneKernels();
     EXPECT_NE(std::find(kernels.begin(), kernels.end(), TLaneKernel::Portable), kernels.end());
 #if defined(__SSE2__)
     EXPECT_NE(std::find(kernels.begin(), kernels.end(), TLaneKernel::Sse2), kernels.end());
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+    EXPECT_EQ(std::find(kernels.begin(), kernels.end(), TLaneKernel::Avx2) != kernels.end(), __builtin_cpu_supports("avx2") != 0);
 #endif
     EXPECT_NE(std::find(kernels.begin(), kernels.end(), SearchLaneKernel()), kernels.end());
 }
@@ -69,7 +76,7 @@ TEST(LaneEvaluationTest, MarksEveryTemplateOfTheValue)
     const std::span<const TLaneKernel> kernels = AvailableLaneKernels();
     TQuickCatalogue::TNodeValues one;
     TLaneValues lanes;
-    std::vector<std::uint8_t> masks(catalogue.TemplateCount()), firstMasks;
+    std::vector<TLaneMask> masks(catalogue.TemplateCount()), firstMasks;
     std::size_t wrongMarks = 0, rightMarks = 0;
     for (int first = 0; first < 10000; first += static_cast<int>(LaneCount)) {
         const TLaneDigitSets sets = Batch(first);
