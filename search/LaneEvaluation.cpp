@@ -43,28 +43,39 @@ void SetLetters(const TLaneDigitSets& digitSets, TLaneValues& values)
         }
 }
 
-// The same formulas as TQuickCatalogue::Evaluate, lane by lane.
+// The same formulas as TQuickCatalogue::Evaluate, lane by lane, for one segment's nodes;
+// the operator is a template argument so that each loop holds its formula alone.
+template <char Op>
+void EvaluateSegmentPortable(const TCatalogueNode* nodes, TLaneValue* v, std::size_t begin, std::size_t end)
+{
+    for (std::size_t node = begin; node < end; ++node) {
+        const TLaneValue &l = v[nodes[node].Left], &r = v[nodes[node].Right];
+        TLaneValue out;
+        for (std::size_t lane = 0; lane < LaneCount; ++lane) {
+            const std::uint32_t ln = Bits(l.Num[lane]), ld = Bits(l.Den[lane]);
+            const std::uint32_t rn = Bits(r.Num[lane]), rd = Bits(r.Den[lane]);
+            if constexpr (Op == '+')
+                out.Num[lane] = Lane(ln * rd + rn * ld), out.Den[lane] = Lane(ld * rd);
+            else if constexpr (Op == '-')
+                out.Num[lane] = Lane(ln * rd - rn * ld), out.Den[lane] = Lane(ld * rd);
+            else if constexpr (Op == '*')
+                out.Num[lane] = Lane(ln * rn), out.Den[lane] = Lane(ld * rd);
+            else
+                out.Num[lane] = Lane(ln * rd), out.Den[lane] = Lane(rd == 0 ? 0 : ld * rn);
+        }
+        v[node] = out;
+    }
+}
+
 void EvaluatePortable(const TQuickCatalogue& catalogue, TLaneValues& values)
 {
-    const std::span<const TCatalogueNode> nodes = catalogue.NodeList();
-    for (const TCatalogueSegment& segment : catalogue.SegmentList())
-        for (std::size_t node = segment.Begin; node < segment.End; ++node) {
-            const TLaneValue& l = values[nodes[node].Left];
-            const TLaneValue& r = values[nodes[node].Right];
-            TLaneValue& out = values[node];
-            for (std::size_t lane = 0; lane < LaneCount; ++lane) {
-                const std::uint32_t ln = Bits(l.Num[lane]), ld = Bits(l.Den[lane]);
-                const std::uint32_t rn = Bits(r.Num[lane]), rd = Bits(r.Den[lane]);
-                switch (segment.Operator) {
-                case '+': out.Num[lane] = Lane(ln * rd + rn * ld), out.Den[lane] = Lane(ld * rd); break;
-                case '-': out.Num[lane] = Lane(ln * rd - rn * ld), out.Den[lane] = Lane(ld * rd); break;
-                case '*': out.Num[lane] = Lane(ln * rn), out.Den[lane] = Lane(ld * rd); break;
-                default:  // '/'
-                    out.Num[lane] = Lane(ln * rd), out.Den[lane] = Lane(r.Den[lane] == 0 ? 0 : ld * rn);
-                    break;
-                }
-            }
-        }
+    for (const TCatalogueSegment& segment : catalogue.SegmentList()) {
+        const auto evaluate = segment.Operator == '+'   ? EvaluateSegmentPortable<'+'>
+                              : segment.Operator == '-' ? EvaluateSegmentPortable<'-'>
+                              : segment.Operator == '*' ? EvaluateSegmentPortable<'*'>
+                                                        : EvaluateSegmentPortable<'/'>;
+        evaluate(catalogue.NodeList().data(), values.data(), segment.Begin, segment.End);
+    }
 }
 
 void MarkPortable(const TQuickCatalogue& catalogue, const TLaneValues& values, std::int32_t value,
