@@ -224,8 +224,9 @@ __attribute__((target("avx2"))) void MarkAvx2(const TQuickCatalogue& catalogue, 
         const TLaneValue& x = roots[rootOfVisit[visit]];
         const __m256i num = _mm256_load_si256(reinterpret_cast<const __m256i*>(x.Num.data()));
         const __m256i den = _mm256_load_si256(reinterpret_cast<const __m256i*>(x.Den.data()));
+        // num = ±times exactly when |num| = |times|: neither is -32768, as |num| <= 6561.
         const __m256i times = _mm256_mullo_epi16(den, v);
-        const __m256i equal = _mm256_or_si256(_mm256_cmpeq_epi16(num, times), _mm256_cmpeq_epi16(num, _mm256_sub_epi16(zero, times)));
+        const __m256i equal = _mm256_cmpeq_epi16(_mm256_abs_epi16(num), _mm256_abs_epi16(times));
         const __m256i found = _mm256_andnot_si256(_mm256_cmpeq_epi16(den, zero), equal);
         // Narrowed to bytes within each 128-bit half: lanes 0-7 land in bytes 0-7, 8-15 in 16-23.
         const auto bits = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_packs_epi16(found, zero)));

@@ -34,6 +34,18 @@ std::size_t FormatResultLineInto(std::string_view expr, std::int32_t value, char
 {
     constexpr std::size_t ExprWidth = 10;
     constexpr std::size_t ValueWidth = 3;
+    char* p = out;
+    if (expr.size() < ExprWidth)
+        p = std::fill_n(p, ExprWidth - expr.size(), ' ');
+    std::memcpy(p, expr.data(), expr.size());
+    p += expr.size();
+    *p++ = '=';
+    if (value >= 0 && value <= 999) {  // nearly every line: three characters
+        p[0] = value >= 100 ? static_cast<char>('0' + value / 100) : ' ';
+        p[1] = value >= 10 ? static_cast<char>('0' + value / 10 % 10) : ' ';
+        p[2] = static_cast<char>('0' + value % 10);
+        return static_cast<std::size_t>(p + 3 - out);
+    }
     // The value's decimal digits, written from the right.
     std::array<char, 12> digits;
     char* const end = digits.data() + digits.size();
@@ -46,16 +58,9 @@ std::size_t FormatResultLineInto(std::string_view expr, std::int32_t value, char
     if (value < 0)
         *--first = '-';
     const auto valueLength = static_cast<std::size_t>(end - first);
-
-    char* p = out;
-    for (std::size_t pad = expr.size(); pad < ExprWidth; ++pad)
-        *p++ = ' ';
-    p = std::copy(expr.begin(), expr.end(), p);
-    *p++ = '=';
-    for (std::size_t pad = valueLength; pad < ValueWidth; ++pad)
-        *p++ = ' ';
-    p = std::copy(first, end, p);
-    return static_cast<std::size_t>(p - out);
+    if (valueLength < ValueWidth)
+        p = std::fill_n(p, ValueWidth - valueLength, ' ');
+    return static_cast<std::size_t>(std::copy(first, end, p) - out);
 }
 
 }  // namespace
@@ -69,13 +74,15 @@ void FormatResultLine(std::string_view expr, std::int32_t value, std::string& ou
 std::string FormatSurveyPrefix(const TDigitSet& digits)
 {
     std::string prefix;
+    prefix.reserve(digits.size() + 2);
     for (const std::uint8_t digit : digits) {
         if (digit > 9)
             prefix += std::to_string(digit);
         else
             prefix += static_cast<char>('0' + digit);
     }
-    return prefix + ": ";
+    prefix += ": ";
+    return prefix;
 }
 
 void TZelkaSearch::SearchOneSet(std::uint8_t A, std::uint8_t B, std::uint8_t C, std::uint8_t D)
@@ -211,22 +218,22 @@ void TZelkaSearch::SurveyLanes(const TLaneDigitSets& digitSets, std::size_t lane
         std::size_t Count = 0;
     };
     std::array<TFirstLines, LaneCount> found{};
-    std::uint32_t openLanes = (1u << laneCount) - 1;  // lanes that may take more lines
+    std::uint64_t openLanes = (1u << laneCount) - 1;  // lanes that may take more lines
     std::int64_t value = FMin;
     for (; openLanes != 0 && value <= FMax && value < std::int64_t{FMin} + ValuePassLimit; ++value) {
         const auto v = static_cast<std::int32_t>(value);
         MarkVisitsOfValue(kernel, catalogue, FLaneValues, v, FVisitLanes);
         for (std::size_t visit = 0; visit < catalogue.TemplateCount() && openLanes != 0; ++visit) {
-            // Most masks are empty: skip them four at a time.
+            // Most masks are empty in the open lanes: skip them four at a time.
             if (visit % 4 == 0) {
                 std::uint64_t four = 0;
                 std::memcpy(&four, FVisitLanes.data() + visit, sizeof four);
-                if (four == 0) {
+                if ((four & openLanes * 0x0001'0001'0001'0001u) == 0) {
                     visit += 3;
                     continue;
                 }
             }
-            for (std::uint32_t candidates = FVisitLanes[visit] & openLanes; candidates != 0; candidates &= candidates - 1) {
+            for (std::uint64_t candidates = FVisitLanes[visit] & openLanes; candidates != 0; candidates &= candidates - 1) {
                 const auto lane = static_cast<std::size_t>(std::countr_zero(candidates));
                 if (!LaneValueIs(catalogue, FLaneValues, visit, lane, v))
                     continue;
@@ -240,7 +247,7 @@ void TZelkaSearch::SurveyLanes(const TLaneDigitSets& digitSets, std::size_t lane
                 f.Expr[f.Count] = expr;
                 f.Value[f.Count] = v;
                 if (++f.Count == SurveyExpressionCount)
-                    openLanes &= ~(1u << lane);
+                    openLanes &= ~(std::uint64_t{1} << lane);
             }
         }
     }
