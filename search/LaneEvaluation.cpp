@@ -88,7 +88,8 @@ void MarkPortable(const TQuickCatalogue& catalogue, const TLaneValues& values, s
         for (std::size_t lane = 0; lane < LaneCount; ++lane) {
             const std::int16_t times = Lane(Bits(x.Den[lane]) * v);
             const bool equal = x.Num[lane] == times || x.Num[lane] == Lane(0u - Bits(times));
-            mask |= static_cast<TLaneMask>((equal && x.Den[lane] != 0) << lane);
+            if (equal && x.Den[lane] != 0)
+                mask |= LaneBits(lane);
         }
         masks[visit] = mask;
     }
@@ -164,8 +165,9 @@ void MarkSse2(const TQuickCatalogue& catalogue, const TLaneValues& values, std::
             const __m128i equal = _mm_or_si128(_mm_cmpeq_epi16(num, times), _mm_cmpeq_epi16(num, _mm_sub_epi16(zero, times)));
             return _mm_andnot_si128(_mm_cmpeq_epi16(den, zero), equal);
         };
-        // Each lane's all-ones or zero, narrowed to a byte, then a bit.
-        mask[visit] = static_cast<TLaneMask>(_mm_movemask_epi8(_mm_packs_epi16(foundFrom(0), foundFrom(8))));
+        // Each lane's all-ones or zero gives its two bytes' top bits.
+        const auto low = static_cast<TLaneMask>(_mm_movemask_epi8(foundFrom(0)));
+        mask[visit] = low | static_cast<TLaneMask>(_mm_movemask_epi8(foundFrom(8))) << 16;
     }
 }
 
@@ -228,9 +230,7 @@ __attribute__((target("avx2"))) void MarkAvx2(const TQuickCatalogue& catalogue, 
         const __m256i times = _mm256_mullo_epi16(den, v);
         const __m256i equal = _mm256_cmpeq_epi16(_mm256_abs_epi16(num), _mm256_abs_epi16(times));
         const __m256i found = _mm256_andnot_si256(_mm256_cmpeq_epi16(den, zero), equal);
-        // Narrowed to bytes within each 128-bit half: lanes 0-7 land in bytes 0-7, 8-15 in 16-23.
-        const auto bits = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_packs_epi16(found, zero)));
-        mask[visit] = static_cast<TLaneMask>((bits & 0xFF) | (bits >> 8 & 0xFF00));
+        mask[visit] = static_cast<TLaneMask>(_mm256_movemask_epi8(found));
     }
 }
 

@@ -13,8 +13,14 @@
 namespace zelka {
 
 inline constexpr std::size_t LaneCount = 16;
-// A bit (1 << lane) for each lane.
-using TLaneMask = std::uint16_t;
+// Two bits for each lane, both set or both clear: lane i is bits 2i and 2i + 1, as the
+// processor's byte masks of 16-bit lanes come.
+using TLaneMask = std::uint32_t;
+
+constexpr TLaneMask LaneBits(std::size_t lane)
+{
+    return TLaneMask{3} << (2 * lane);
+}
 using TLaneDigitSets = std::array<TDigitSet, LaneCount>;
 
 // One node's unreduced value (as TQuickValue) in every lane. 16 bits hold it exactly: over
@@ -42,7 +48,7 @@ TLaneKernel SearchLaneKernel();
 void EvaluateLanes(TLaneKernel kernel, const TQuickCatalogue& catalogue, const TLaneDigitSets& digitSets,
                    TLaneValues& values);
 
-// masks[visit] := a bit for each lane where the template visited at visit may be defined
+// masks[visit] := the LaneBits of each lane where the template visited at visit may be defined
 // with absolute value value: set in every lane where it is, and rarely in one where it is
 // not (the test works modulo 2^16), so a set bit needs LaneValueIs. masks holds at least
 // TemplateCount() entries.

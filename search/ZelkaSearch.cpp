@@ -210,7 +210,7 @@ void TZelkaSearch::SurveyLanes(const TLaneDigitSets& digitSets, std::size_t lane
     const TQuickCatalogue& catalogue = TQuickCatalogue::Instance();
     const TLaneKernel kernel = SearchLaneKernel();
     EvaluateLanes(kernel, catalogue, digitSets, FLaneValues);
-    FVisitLanes.resize((catalogue.TemplateCount() + 3) / 4 * 4);  // whole words; the spare entries stay 0
+    FVisitLanes.resize((catalogue.TemplateCount() + 1) / 2 * 2);  // whole words; the spare entry stays 0
 
     struct TFirstLines {
         std::array<TRenderedText, SurveyExpressionCount> Expr;
@@ -218,23 +218,26 @@ void TZelkaSearch::SurveyLanes(const TLaneDigitSets& digitSets, std::size_t lane
         std::size_t Count = 0;
     };
     std::array<TFirstLines, LaneCount> found{};
-    std::uint64_t openLanes = (1u << laneCount) - 1;  // lanes that may take more lines
+    TLaneMask openLanes = 0;  // lanes that may take more lines
+    for (std::size_t lane = 0; lane < laneCount; ++lane)
+        openLanes |= LaneBits(lane);
     std::int64_t value = FMin;
     for (; openLanes != 0 && value <= FMax && value < std::int64_t{FMin} + ValuePassLimit; ++value) {
         const auto v = static_cast<std::int32_t>(value);
         MarkVisitsOfValue(kernel, catalogue, FLaneValues, v, FVisitLanes);
         for (std::size_t visit = 0; visit < catalogue.TemplateCount() && openLanes != 0; ++visit) {
-            // Most masks are empty in the open lanes: skip them four at a time.
-            if (visit % 4 == 0) {
-                std::uint64_t four = 0;
-                std::memcpy(&four, FVisitLanes.data() + visit, sizeof four);
-                if ((four & openLanes * 0x0001'0001'0001'0001u) == 0) {
-                    visit += 3;
+            // Most masks are empty in the open lanes: skip them two at a time.
+            if (visit % 2 == 0) {
+                std::uint64_t two = 0;
+                std::memcpy(&two, FVisitLanes.data() + visit, sizeof two);
+                if ((two & (openLanes * 0x1'0000'0001u)) == 0) {
+                    ++visit;
                     continue;
                 }
             }
-            for (std::uint64_t candidates = FVisitLanes[visit] & openLanes; candidates != 0; candidates &= candidates - 1) {
-                const auto lane = static_cast<std::size_t>(std::countr_zero(candidates));
+            for (TLaneMask candidates = FVisitLanes[visit] & openLanes; candidates != 0;) {
+                const auto lane = static_cast<std::size_t>(std::countr_zero(candidates)) / 2;
+                candidates &= ~LaneBits(lane);
                 if (!LaneValueIs(catalogue, FLaneValues, visit, lane, v))
                     continue;
                 TFirstLines& f = found[lane];
@@ -247,7 +250,7 @@ void TZelkaSearch::SurveyLanes(const TLaneDigitSets& digitSets, std::size_t lane
                 f.Expr[f.Count] = expr;
                 f.Value[f.Count] = v;
                 if (++f.Count == SurveyExpressionCount)
-                    openLanes &= ~(std::uint64_t{1} << lane);
+                    openLanes &= ~LaneBits(lane);
             }
         }
     }
@@ -256,7 +259,7 @@ void TZelkaSearch::SurveyLanes(const TLaneDigitSets& digitSets, std::size_t lane
     std::string line;
     for (std::size_t lane = 0; lane < laneCount; ++lane) {
         line = FormatSurveyPrefix(digitSets[lane]);
-        if ((openLanes >> lane & 1) != 0 && !allValuesTaken) {
+        if ((openLanes & LaneBits(lane)) != 0 && !allValuesTaken) {
             Search(digitSets[lane], SurveyExpressionCount);
             for (std::size_t j = 0; j < FResults.Count(); ++j) {
                 line += FResults[j];

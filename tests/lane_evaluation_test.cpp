@@ -93,7 +93,9 @@ TEST(LaneEvaluationTest, MarksEveryTemplateOfTheValue)
                 for (std::size_t visit = 0; visit < catalogue.TemplateCount(); ++visit) {
                     const TQuickValue& v = catalogue.ValueOfVisit(visit, one);
                     const bool isValue = v.Den != 0 && std::abs(std::int64_t{v.Num}) == std::int64_t{value} * std::abs(v.Den);
-                    const bool marked = (masks[visit] >> lane & 1) != 0;
+                    const TLaneMask laneMask = masks[visit] & LaneBits(lane);
+                    ASSERT_TRUE(laneMask == 0 || laneMask == LaneBits(lane)) << KernelName(kernels.back()) << " visit " << visit;
+                    const bool marked = laneMask != 0;
                     ASSERT_EQ(LaneValueIs(catalogue, lanes, visit, lane, value), isValue) << first + int(lane) << " visit " << visit;
                     if (isValue) {
                         ASSERT_TRUE(marked) << first + int(lane) << " visit " << visit << ", value " << value;
