@@ -71,6 +71,8 @@ public:
     // visits the templates from the last, so visit v is templates[TemplateCount() - 1 - v].
     std::size_t FirstRoot() const { return Nodes.size() - TemplateCount(); }
     std::size_t VisitOfRoot(std::size_t root) const { return RootVisit[root]; }
+    // VisitOfRoot of every root in turn.
+    std::span<const std::uint16_t> VisitsInRootOrder() const { return RootVisit; }
     std::size_t RootOfVisit(std::size_t visit) const { return RootOfVisitList[visit]; }
     // RootOfVisit of every visit in turn.
     std::span<const std::uint16_t> RootsInVisitingOrder() const { return RootOfVisitList; }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -107,15 +108,30 @@ void TZelkaSearch::Search(const TDigitSet& digits, std::size_t lineLimit)
     constexpr unsigned VisitBits = 10;
     static_assert(TemplateCount <= (1u << VisitBits));  // the one catalogue the search uses
     std::array<std::uint32_t, TemplateCount> keys;
-    std::size_t keyCount = 0;
     const std::size_t firstRoot = catalogue.FirstRoot();
+    const std::span<const std::uint16_t> visitOfRoot = catalogue.VisitsInRootOrder();
+    // Every root's key, or NotListed, in a loop without branches that the compiler turns
+    // into SIMD code. This is IntegerValueInRange made for the catalogue's values, whose
+    // numerators and denominators stay within 6561: a float division then gives a whole
+    // quotient exactly, and never rounds a fraction to a whole number (a fraction is at
+    // least 1/6561 of itself away from one, far above the rounding of 2^-24).
+    constexpr std::uint32_t NotListed = 0xFFFF'FFFF;  // above every key
+    const TQuickValue* rootValues = values.data() + firstRoot;
+    const std::uint16_t* visits = visitOfRoot.data();
+    const std::int32_t min = FMin, max = FMax;
     for (std::size_t root = 0; root < templateCount; ++root) {
-        // Written every time and kept by counting, not by branching: whether a value in
-        // range is an integer follows no pattern the processor could predict.
-        std::int32_t value = 0;
-        const bool listed = IntegerValueInRange(values[firstRoot + root], FMin, FMax, value);
-        keys[keyCount] = static_cast<std::uint32_t>(value) << VisitBits | catalogue.VisitOfRoot(root);
-        keyCount += listed;
+        const std::int32_t num = std::abs(rootValues[root].Num), den = std::abs(rootValues[root].Den);
+        const std::int32_t divisor = den + (den == 0);
+        const auto whole = static_cast<std::int32_t>(static_cast<float>(num) / static_cast<float>(divisor));
+        const bool listed = (den != 0) & (whole * den == num) & (whole >= min) & (whole <= max);
+        const std::uint32_t key = static_cast<std::uint32_t>(whole) << VisitBits | visits[root];
+        keys[root] = listed ? key : NotListed;
+    }
+    // The listed keys to the front, in place.
+    std::size_t keyCount = 0;
+    for (std::size_t root = 0; root < templateCount; ++root) {
+        keys[keyCount] = keys[root];
+        keyCount += keys[root] != NotListed;
     }
 
     // The survey needs three lines, so only the smallest keys are put in order at first;
