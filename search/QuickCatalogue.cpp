@@ -11,15 +11,16 @@
 
 namespace zelka {
 
-namespace {
-
-// The shared-subexpression form as plain lists, before it goes into a TQuickCatalogue.
+// The shared-subexpression form as plain lists.
 struct TCatalogueForm {
     std::vector<TCatalogueNode> Nodes;
+    std::vector<TCatalogueSegment> Segments;
     std::vector<std::uint16_t> RootVisit;
     std::vector<std::uint16_t> RootOfVisit;
     std::vector<TTemplateSkeleton> SkeletonOfVisit;
 };
+
+namespace {
 
 [[noreturn]] void RaiseBadTemplate(std::string_view t, std::string_view problem)
 {
@@ -154,6 +155,12 @@ constexpr TCatalogueForm BuildCatalogueForm(std::span<const std::string_view> te
                               n.Operator == 0 ? std::uint16_t{0} : position[n.Right], n.Operator});
     }
 
+    for (std::size_t node = 4; node < form.Nodes.size(); ++node) {
+        if (form.Segments.empty() || form.Segments.back().Operator != form.Nodes[node].Operator)
+            form.Segments.push_back({node, node, form.Nodes[node].Operator});
+        form.Segments.back().End = node + 1;
+    }
+
     const std::size_t firstRoot = form.Nodes.size() - templates.size();
     form.RootVisit.resize(templates.size());
     form.RootOfVisit.resize(templates.size());
@@ -170,6 +177,9 @@ constexpr TCatalogueForm BuildCatalogueForm(std::span<const std::string_view> te
 struct TTemplatesForm {
     std::array<TCatalogueNode, 4 + 3 * TemplateCount> Nodes{};
     std::size_t NodeCount = 0;
+    // Letter counts 2 to 4 times four operators at most, as BuildCatalogueForm orders them.
+    std::array<TCatalogueSegment, 12> Segments{};
+    std::size_t SegmentCount = 0;
     std::array<std::uint16_t, TemplateCount> RootVisit{};
     std::array<std::uint16_t, TemplateCount> RootOfVisit{};
     std::array<TTemplateSkeleton, TemplateCount> SkeletonOfVisit{};
@@ -180,6 +190,10 @@ constexpr TTemplatesForm TemplatesForm = [] {
     TTemplatesForm fixed;
     std::copy(form.Nodes.begin(), form.Nodes.end(), fixed.Nodes.begin());
     fixed.NodeCount = form.Nodes.size();
+    if (form.Segments.size() > fixed.Segments.size())
+        throw TRangeError("more segments than room for them");  // stops the compilation
+    std::copy(form.Segments.begin(), form.Segments.end(), fixed.Segments.begin());
+    fixed.SegmentCount = form.Segments.size();
     std::copy(form.RootVisit.begin(), form.RootVisit.end(), fixed.RootVisit.begin());
     std::copy(form.RootOfVisit.begin(), form.RootOfVisit.end(), fixed.RootOfVisit.begin());
     std::copy(form.SkeletonOfVisit.begin(), form.SkeletonOfVisit.end(), fixed.SkeletonOfVisit.begin());
@@ -199,30 +213,27 @@ void CheckDigitSet(const TDigitSet& digits)
 const TQuickCatalogue& TQuickCatalogue::Instance()
 {
     static const TQuickCatalogue catalogue(std::span(TemplatesForm.Nodes.data(), TemplatesForm.NodeCount),
+                                           std::span(TemplatesForm.Segments.data(), TemplatesForm.SegmentCount),
                                            TemplatesForm.RootVisit, TemplatesForm.RootOfVisit,
                                            TemplatesForm.SkeletonOfVisit);
     return catalogue;
 }
 
 TQuickCatalogue::TQuickCatalogue(std::span<const std::string_view> templates)
+    : Form(std::make_shared<const TCatalogueForm>(BuildCatalogueForm(templates))),
+      Nodes(Form->Nodes),
+      Segments(Form->Segments),
+      RootVisit(Form->RootVisit),
+      RootOfVisitList(Form->RootOfVisit),
+      SkeletonOfVisit(Form->SkeletonOfVisit)
 {
-    const TCatalogueForm form = BuildCatalogueForm(templates);
-    *this = TQuickCatalogue(form.Nodes, form.RootVisit, form.RootOfVisit, form.SkeletonOfVisit);
 }
 
-TQuickCatalogue::TQuickCatalogue(std::span<const TCatalogueNode> nodes, std::span<const std::uint16_t> rootVisit,
-                                 std::span<const std::uint16_t> rootOfVisit,
+TQuickCatalogue::TQuickCatalogue(std::span<const TCatalogueNode> nodes, std::span<const TCatalogueSegment> segments,
+                                 std::span<const std::uint16_t> rootVisit, std::span<const std::uint16_t> rootOfVisit,
                                  std::span<const TTemplateSkeleton> skeletonOfVisit)
-    : Nodes(nodes.begin(), nodes.end()),
-      RootVisit(rootVisit.begin(), rootVisit.end()),
-      RootOfVisitList(rootOfVisit.begin(), rootOfVisit.end()),
-      SkeletonOfVisit(skeletonOfVisit.begin(), skeletonOfVisit.end())
+    : Nodes(nodes), Segments(segments), RootVisit(rootVisit), RootOfVisitList(rootOfVisit), SkeletonOfVisit(skeletonOfVisit)
 {
-    for (std::size_t node = 4; node < Nodes.size(); ++node) {
-        if (Segments.empty() || Segments.back().Operator != Nodes[node].Operator)
-            Segments.push_back({node, node, Nodes[node].Operator});
-        Segments.back().End = node + 1;
-    }
 }
 
 void TQuickCatalogue::Evaluate(const TDigitSet& digits, TNodeValues& values) const

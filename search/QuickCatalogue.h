@@ -5,6 +5,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,9 @@ struct TTemplateSkeleton {
     TRenderedText Skeleton;  // as RenderSkeleton gives it
     std::array<std::uint8_t, 4> LetterPosition{};  // where A to D stand in Skeleton
 };
+
+// A catalogue's tables as built at run time (in QuickCatalogue.cpp).
+struct TCatalogueForm;
 
 // Raises TRangeError, naming the first digit above 9, when there is one.
 void CheckDigitSet(const TDigitSet& digits);
@@ -88,14 +92,19 @@ public:
     TRenderedText RenderVisit(std::size_t visit, const TDigitSet& digits) const;
 
 private:
-    TQuickCatalogue(std::span<const TCatalogueNode> nodes, std::span<const std::uint16_t> rootVisit,
-                    std::span<const std::uint16_t> rootOfVisit, std::span<const TTemplateSkeleton> skeletonOfVisit);
+    TQuickCatalogue(std::span<const TCatalogueNode> nodes, std::span<const TCatalogueSegment> segments,
+                    std::span<const std::uint16_t> rootVisit, std::span<const std::uint16_t> rootOfVisit,
+                    std::span<const TTemplateSkeleton> skeletonOfVisit);
 
-    std::vector<TCatalogueNode> Nodes;  // operands before the nodes that use them
-    std::vector<TCatalogueSegment> Segments;
-    std::vector<std::uint16_t> RootVisit;
-    std::vector<std::uint16_t> RootOfVisitList;
-    std::vector<TTemplateSkeleton> SkeletonOfVisit;
+    // Holds the tables of a catalogue built at run time; empty for Instance, whose tables
+    // the compiler made and which are used where they lie, so that a process neither copies
+    // them nor touches fresh memory for them. Copies of a catalogue share its tables.
+    std::shared_ptr<const TCatalogueForm> Form;
+    std::span<const TCatalogueNode> Nodes;  // operands before the nodes that use them
+    std::span<const TCatalogueSegment> Segments;
+    std::span<const std::uint16_t> RootVisit;
+    std::span<const std::uint16_t> RootOfVisitList;
+    std::span<const TTemplateSkeleton> SkeletonOfVisit;
 };
 
 // The largest value the catalogue reaches: 9 × 9 × 9 × 9.
