@@ -43,25 +43,30 @@ std::span<const TLaneKernel> AvailableLaneKernels();
 // otherwise Portable.
 TLaneKernel SearchLaneKernel();
 
-// Fills values with every node's value, lane i for digitSets[i]; raises TRangeError for a
-// digit above 9.
+// Fills values with the value of every node below the roots (nodes 0 to FirstRoot() - 1),
+// lane i for digitSets[i]; raises TRangeError for a digit above 9. The roots, 733 of the 997
+// nodes, are computed where they are needed, from these: so the values take a quarter of
+// the memory, which a process has to fault in page by page.
 void EvaluateLanes(TLaneKernel kernel, const TQuickCatalogue& catalogue, const TLaneDigitSets& digitSets,
                    TLaneValues& values);
 
-// masks[visit] := the LaneBits of each lane where the template visited at visit may be defined
-// with absolute value value: set in every lane where it is, and rarely in one where it is
-// not (the test works modulo 2^16), so a set bit needs LaneValueIs. masks holds at least
-// TemplateCount() entries.
+// masks[visit] := the LaneBits of each lane where the template visited at visit may be
+// defined with absolute value value: set in every lane where it is, and rarely in one where
+// it is not (the test works modulo 2^16), so a set bit needs LaneValueIs. masks holds at
+// least TemplateCount() entries.
 void MarkVisitsOfValue(TLaneKernel kernel, const TQuickCatalogue& catalogue, const TLaneValues& values,
                        std::int32_t value, std::span<TLaneMask> masks);
+
+// Root root's value in lane, exactly as TQuickCatalogue::Evaluate gives it.
+TQuickValue LaneRootValue(const TQuickCatalogue& catalogue, const TLaneValues& values, std::size_t root,
+                          std::size_t lane);
 
 // True when, in lane, the template visited at visit is defined with absolute value value.
 inline bool LaneValueIs(const TQuickCatalogue& catalogue, const TLaneValues& values, std::size_t visit,
                         std::size_t lane, std::int32_t value)
 {
-    const TLaneValue& v = values[catalogue.FirstRoot() + catalogue.RootOfVisit(visit)];
-    const std::int32_t num = v.Num[lane], den = v.Den[lane];
-    return den != 0 && (num < 0 ? -num : num) == std::int64_t{value} * (den < 0 ? -den : den);
+    const TQuickValue v = LaneRootValue(catalogue, values, catalogue.RootOfVisit(visit), lane);
+    return v.Den != 0 && (v.Num < 0 ? -std::int64_t{v.Num} : v.Num) == std::int64_t{value} * (v.Den < 0 ? -v.Den : v.Den);
 }
 
 }  // namespace zelka

@@ -47,7 +47,8 @@ TEST(LaneEvaluationTest, KernelsAreThoseTheTargetAndProcessorHave)
 }
 
 // Every node, every digit tuple, every kernel: the same numerator and denominator as
-// TQuickCatalogue::Evaluate, which shows that 16 bits hold them all.
+// TQuickCatalogue::Evaluate, which shows that 16 bits hold them all; and the roots' values
+// from them.
 TEST(LaneEvaluationTest, EveryKernelGivesTheOneSetValuesForEveryDigitTuple)
 {
     const TQuickCatalogue& catalogue = TQuickCatalogue::Instance();
@@ -57,12 +58,17 @@ TEST(LaneEvaluationTest, EveryKernelGivesTheOneSetValuesForEveryDigitTuple)
         for (int first = 0; first < 10000; first += static_cast<int>(LaneCount)) {
             const TLaneDigitSets sets = Batch(first);
             EvaluateLanes(kernel, catalogue, sets, lanes);
-            ASSERT_EQ(lanes.size(), catalogue.NodeCount());
+            ASSERT_EQ(lanes.size(), catalogue.FirstRoot());
             for (std::size_t lane = 0; lane < LaneCount; ++lane) {
                 catalogue.Evaluate(sets[lane], expected);
-                for (std::size_t node = 0; node < catalogue.NodeCount(); ++node) {
+                for (std::size_t node = 0; node < catalogue.FirstRoot(); ++node) {
                     ASSERT_EQ(lanes[node].Num[lane], expected[node].Num) << KernelName(kernel) << " node " << node << " at " << first + int(lane);
                     ASSERT_EQ(lanes[node].Den[lane], expected[node].Den) << KernelName(kernel) << " node " << node << " at " << first + int(lane);
+                }
+                for (std::size_t root = 0; root < catalogue.TemplateCount(); ++root) {
+                    const TQuickValue v = LaneRootValue(catalogue, lanes, root, lane);
+                    const TQuickValue& e = expected[catalogue.FirstRoot() + root];
+                    ASSERT_TRUE(v.Num == e.Num && v.Den == e.Den) << KernelName(kernel) << " root " << root << " at " << first + int(lane);
                 }
             }
         }
