@@ -1,6 +1,9 @@
 // Speed of the one-set search and the survey, in process.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
+#include "LaneEvaluation.h"
 #include "QuickCatalogue.h"
 #include "ZelkaSearch.h"
 
@@ -50,5 +53,37 @@ void EvaluateCatalogue(benchmark::State& state)
     }
 }
 BENCHMARK(EvaluateCatalogue)->Unit(benchmark::kMicrosecond);
+
+// The catalogue's evaluation for LaneCount digit sets at once, by each kernel this
+// processor has (0 portable, 1 SSE2, 2 AVX2).
+void EvaluateLanes(benchmark::State& state)
+{
+    const auto kernel = static_cast<zelka::TLaneKernel>(state.range(0));
+    const auto kernels = zelka::AvailableLaneKernels();
+    if (std::find(kernels.begin(), kernels.end(), kernel) == kernels.end()) {
+        state.SkipWithError("this processor lacks the kernel");
+        return;
+    }
+    zelka::TLaneDigitSets sets;
+    for (std::size_t lane = 0; lane < zelka::LaneCount; ++lane)
+        sets[lane] = {1, 3, static_cast<std::uint8_t>(lane % 10), 7};
+    zelka::TLaneValues values;
+    for (auto _ : state) {
+        zelka::EvaluateLanes(kernel, zelka::TQuickCatalogue::Instance(), sets, values);
+        benchmark::DoNotOptimize(values.data());
+    }
+}
+BENCHMARK(EvaluateLanes)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// Every whole number one digit set reaches.
+void ReachedValues(benchmark::State& state)
+{
+    zelka::TReachedValues reached;
+    for (auto _ : state) {
+        zelka::ReachedValues({1, 3, 5, 7}, reached);
+        benchmark::DoNotOptimize(reached);
+    }
+}
+BENCHMARK(ReachedValues)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,114 +1,252 @@
-// Builds the shared-subexpression form of the catalogue and evaluates it.
+// Builds the shared-subexpression form of the catalogue (for Templates, at compile time)
+// and evaluates it.
 #include "QuickCatalogue.h"
 
 #include <algorithm>
-#include <iterator>
-#include <map>
+#include <bit>
 #include <string>
-#include <tuple>
 
 #include "Templates.h"
 #include "ZelkaErrors.h"
 
 namespace zelka {
 
+// The shared-subexpression form as plain lists.
+struct TCatalogueForm {
+    std::vector<TCatalogueNode> Nodes;
+    std::vector<TCatalogueSegment> Segments;
+    std::vector<std::uint16_t> RootVisit;
+    std::vector<std::uint16_t> RootOfVisit;
+    std::vector<TTemplateSkeleton> SkeletonOfVisit;
+};
+
+namespace {
+
+[[noreturn]] void RaiseBadTemplate(std::string_view t, std::string_view problem)
+{
+    throw TRangeError("template \"" + std::string(t) + "\": " + std::string(problem));
+}
+
+// A text built while reading a template, at most a rendering long (TRenderedText::MaxLength).
+struct TSkeletonText {
+    std::array<char, 2 * TRenderedText::MaxLength> Bytes{};
+    std::size_t Length = 0;
+
+    constexpr std::string_view Text() const { return {Bytes.data(), Length}; }
+    // Keeps what fits; the caller tests Length against the limit after each step.
+    constexpr void Append(std::string_view part)
+    {
+        for (const char c : part)
+            if (Length < Bytes.size())
+                Bytes[Length++] = c;
+    }
+};
+
+// constexpr, so that the compiler builds the form of Templates and start-up only copies it.
+// Equal subexpressions of different templates become one node: a node is known by its
+// operator and its two operand nodes, which are shared already.
+constexpr TCatalogueForm BuildCatalogueForm(std::span<const std::string_view> templates)
+{
+    struct TBuildNode {
+        char Operator;
+        std::uint32_t Left;
+        std::uint32_t Right;
+        std::uint8_t Letters;  // a bit for each of A to D below this node
+        bool IsRoot;
+    };
+    std::vector<TBuildNode> built;
+    for (std::uint8_t letter = 0; letter < 4; ++letter)
+        built.push_back({0, 0, 0, static_cast<std::uint8_t>(1u << letter), false});
+    // Open addressing on operator and operands; a slot holds node + 1, or 0 when free.
+    std::size_t slotCount = 1;
+    while (slotCount < 2 * (4 + 3 * templates.size()))
+        slotCount *= 2;
+    std::vector<std::uint32_t> slots(slotCount, 0);
+    const auto nodeFor = [&](char op, std::uint32_t left, std::uint32_t right) {
+        std::size_t slot = (static_cast<std::size_t>(op) * 0x9E3779B1u ^ left * 0x85EBCA77u ^ right * 0xC2B2AE3Du) & (slotCount - 1);
+        for (; slots[slot] != 0; slot = (slot + 1) & (slotCount - 1)) {
+            const TBuildNode& n = built[slots[slot] - 1];
+            if (n.Operator == op && n.Left == left && n.Right == right)
+                return slots[slot] - 1;
+        }
+        built.push_back({op, left, right, static_cast<std::uint8_t>(built[left].Letters | built[right].Letters), false});
+        slots[slot] = static_cast<std::uint32_t>(built.size());
+        return static_cast<std::uint32_t>(built.size() - 1);
+    };
+
+    TCatalogueForm form;
+    std::vector<std::uint32_t> rootOfTemplate;
+    for (const std::string_view t : templates) {
+        std::array<std::uint32_t, 4> stack{};
+        std::array<TSkeletonText, 4> text;  // the skeleton so far, bracketed as RenderSkeleton does
+        std::size_t count = 0;
+        for (const char c : t) {
+            const std::string_view symbol = OperatorSymbolText(c);
+            if (IsTemplateLetter(c)) {
+                if (count == stack.size())
+                    RaiseBadTemplate(t, "more than four values on the stack");
+                stack[count] = static_cast<std::uint32_t>(c - 'A');
+                text[count] = {};
+                text[count++].Append(std::string_view(&c, 1));
+            } else if (!symbol.empty()) {
+                if (count < 2)
+                    RaiseBadTemplate(t, "an operator lacks an operand");
+                const std::uint32_t left = stack[count - 2], right = stack[count - 1];
+                if ((built[left].Letters & built[right].Letters) != 0)
+                    RaiseBadTemplate(t, "a letter appears twice");
+                stack[count - 2] = nodeFor(c, left, right);
+                TSkeletonText joined;
+                joined.Append("(");
+                joined.Append(text[count - 2].Text());
+                joined.Append(symbol);
+                joined.Append(text[count - 1].Text());
+                joined.Append(")");
+                if (joined.Length > TRenderedText::MaxLength)
+                    RaiseBadTemplate(t, "rendering too long");
+                text[count - 2] = joined;
+                --count;
+            } else {
+                RaiseBadTemplate(t, "a character is neither A to D nor an operator");
+            }
+        }
+        if (count != 1 || built[stack[0]].Letters != 0b1111)
+            RaiseBadTemplate(t, "not one complete expression over each of A to D");
+        if (built[stack[0]].IsRoot)
+            RaiseBadTemplate(t, "given twice");
+        built[stack[0]].IsRoot = true;
+        rootOfTemplate.push_back(stack[0]);
+
+        // The outermost brackets become the bars that stand for the absolute value.
+        TTemplateSkeleton skeleton;
+        skeleton.Skeleton.Length = text[0].Length;
+        for (std::size_t position = 0; position < text[0].Length; ++position) {
+            const char c = text[0].Bytes[position];
+            const bool outermost = position == 0 || position + 1 == text[0].Length;
+            skeleton.Skeleton.Bytes[position] = outermost ? '|' : c;
+            if (IsTemplateLetter(c))
+                skeleton.LetterPosition[c - 'A'] = static_cast<std::uint8_t>(position);
+        }
+        form.SkeletonOfVisit.push_back(skeleton);
+    }
+    std::reverse(form.SkeletonOfVisit.begin(), form.SkeletonOfVisit.end());
+    if (built.size() > 65536)
+        throw TRangeError("too many subexpressions for 16-bit node numbers");
+
+    // Fewer letters first, so that operands come before the nodes that use them and the
+    // whole expressions (four letters, every one a root) come last; then by operator, so
+    // that few segments hold all nodes; then as built.
+    std::vector<std::uint32_t> order(built.size());
+    for (std::uint32_t node = 0; node < order.size(); ++node)
+        order[node] = node;
+    const auto letterCount = [&](std::uint32_t node) { return std::popcount(built[node].Letters); };
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        if (letterCount(a) != letterCount(b))
+            return letterCount(a) < letterCount(b);
+        if (built[a].Operator != built[b].Operator)
+            return built[a].Operator < built[b].Operator;
+        return a < b;
+    });
+    std::vector<std::uint16_t> position(built.size());
+    for (std::size_t index = 0; index < order.size(); ++index)
+        position[order[index]] = static_cast<std::uint16_t>(index);
+    for (const std::uint32_t node : order) {
+        const TBuildNode& n = built[node];
+        form.Nodes.push_back({n.Operator == 0 ? std::uint16_t{0} : position[n.Left],
+                              n.Operator == 0 ? std::uint16_t{0} : position[n.Right], n.Operator});
+    }
+
+    for (std::size_t node = 4; node < form.Nodes.size(); ++node) {
+        if (form.Segments.empty() || form.Segments.back().Operator != form.Nodes[node].Operator)
+            form.Segments.push_back({node, node, form.Nodes[node].Operator});
+        form.Segments.back().End = node + 1;
+    }
+
+    const std::size_t firstRoot = form.Nodes.size() - templates.size();
+    form.RootVisit.resize(templates.size());
+    form.RootOfVisit.resize(templates.size());
+    for (std::size_t index = 0; index < templates.size(); ++index) {
+        const std::size_t visit = templates.size() - 1 - index;
+        const std::size_t root = position[rootOfTemplate[index]] - firstRoot;
+        form.RootVisit[root] = static_cast<std::uint16_t>(visit);
+        form.RootOfVisit[visit] = static_cast<std::uint16_t>(root);
+    }
+    return form;
+}
+
+// The form of Templates in fixed arrays, as the compiler leaves it in the program.
+struct TTemplatesForm {
+    std::array<TCatalogueNode, 4 + 3 * TemplateCount> Nodes{};
+    std::size_t NodeCount = 0;
+    // Letter counts 2 to 4 times four operators at most, as BuildCatalogueForm orders them.
+    std::array<TCatalogueSegment, 12> Segments{};
+    std::size_t SegmentCount = 0;
+    std::array<std::uint16_t, TemplateCount> RootVisit{};
+    std::array<std::uint16_t, TemplateCount> RootOfVisit{};
+    std::array<TTemplateSkeleton, TemplateCount> SkeletonOfVisit{};
+};
+
+constexpr TTemplatesForm TemplatesForm = [] {
+    const TCatalogueForm form = BuildCatalogueForm(Templates);
+    TTemplatesForm fixed;
+    std::copy(form.Nodes.begin(), form.Nodes.end(), fixed.Nodes.begin());
+    fixed.NodeCount = form.Nodes.size();
+    if (form.Segments.size() > fixed.Segments.size())
+        throw TRangeError("more segments than room for them");  // stops the compilation
+    std::copy(form.Segments.begin(), form.Segments.end(), fixed.Segments.begin());
+    fixed.SegmentCount = form.Segments.size();
+    std::copy(form.RootVisit.begin(), form.RootVisit.end(), fixed.RootVisit.begin());
+    std::copy(form.RootOfVisit.begin(), form.RootOfVisit.end(), fixed.RootOfVisit.begin());
+    std::copy(form.SkeletonOfVisit.begin(), form.SkeletonOfVisit.end(), fixed.SkeletonOfVisit.begin());
+    return fixed;
+}();
+
+}  // namespace
+
+void CheckDigitSet(const TDigitSet& digits)
+{
+    for (std::size_t letter = 0; letter < digits.size(); ++letter)
+        if (digits[letter] > 9)
+            throw TDigitRangeError(static_cast<char>('A' + letter), digits[letter], 0, 9);
+}
+
 const TQuickCatalogue& TQuickCatalogue::Instance()
 {
-    static const TQuickCatalogue catalogue(Templates);
+    static const TQuickCatalogue catalogue(std::span(TemplatesForm.Nodes.data(), TemplatesForm.NodeCount),
+                                           std::span(TemplatesForm.Segments.data(), TemplatesForm.SegmentCount),
+                                           TemplatesForm.RootVisit, TemplatesForm.RootOfVisit,
+                                           TemplatesForm.SkeletonOfVisit);
     return catalogue;
 }
 
 TQuickCatalogue::TQuickCatalogue(std::span<const std::string_view> templates)
-    : RootVisit(templates.size()), RootOfVisit(templates.size()), SkeletonOfVisit(templates.size())
+    : Form(std::make_shared<const TCatalogueForm>(BuildCatalogueForm(templates))),
+      Nodes(Form->Nodes),
+      Segments(Form->Segments),
+      RootVisit(Form->RootVisit),
+      RootOfVisitList(Form->RootOfVisit),
+      SkeletonOfVisit(Form->SkeletonOfVisit)
 {
-    // Each subexpression is named by its bracketed text over the letters, such as "((A+B)*C)",
-    // so that equal subexpressions of different templates become one node.
-    struct TSubexpression {
-        int LetterCount;
-        char Operator;
-        std::string Left;
-        std::string Right;
-    };
-    std::map<std::string, TSubexpression> subexpressions;
-    std::vector<std::string> rootText;
+}
 
-    for (std::size_t index = 0; index < templates.size(); ++index) {
-        const std::string_view t = templates[index];
-        TTemplateSkeleton& skeleton = SkeletonOfVisit[templates.size() - 1 - index];
-        skeleton.Skeleton = RenderSkeleton(t);  // rejects anything that is not one complete expression
-        for (std::size_t position = 0; position < skeleton.Skeleton.Length; ++position) {
-            const char c = skeleton.Skeleton.Bytes[position];
-            if (IsTemplateLetter(c))
-                skeleton.LetterPosition[c - 'A'] = static_cast<std::uint8_t>(position);
-        }
-        std::string letters;
-        std::copy_if(t.begin(), t.end(), std::back_inserter(letters), IsTemplateLetter);
-        std::sort(letters.begin(), letters.end());
-        if (letters != "ABCD")
-            throw TRangeError("template \"" + std::string(t) + "\" does not hold each of A to D once");
-        std::vector<std::pair<std::string, int>> stack;  // text and letter count
-        for (const char c : t) {
-            if (IsTemplateLetter(c)) {
-                stack.emplace_back(std::string(1, c), 1);
-                continue;
-            }
-            auto [right, rightCount] = stack.back();
-            stack.pop_back();
-            auto [left, leftCount] = stack.back();
-            stack.pop_back();
-            std::string text = "(" + left + c + right + ")";
-            subexpressions.try_emplace(text, TSubexpression{leftCount + rightCount, c, left, right});
-            stack.emplace_back(std::move(text), leftCount + rightCount);
-        }
-        rootText.push_back(stack.back().first);
-    }
-
-    // Fewer letters first, so that operands come before the nodes that use them and the
-    // whole expressions (four letters) come last; then by operator, so that few segments
-    // hold all nodes.
-    std::vector<const std::pair<const std::string, TSubexpression>*> order;
-    for (const auto& entry : subexpressions)
-        order.push_back(&entry);
-    std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) {
-        return std::tie(a->second.LetterCount, a->second.Operator) < std::tie(b->second.LetterCount, b->second.Operator);
-    });
-    if (order.size() + 4 > 65536)
-        throw TRangeError("too many subexpressions for 16-bit node numbers");
-    const auto wholeExpressions = std::count_if(order.begin(), order.end(), [](auto* entry) { return entry->second.LetterCount == 4; });
-    if (static_cast<std::size_t>(wholeExpressions) != templates.size())
-        throw TRangeError("the templates are not all distinct");
-
-    std::map<std::string, std::uint16_t> nodeOf;
-    for (char letter = 'A'; letter <= 'D'; ++letter) {
-        nodeOf[std::string(1, letter)] = static_cast<std::uint16_t>(Nodes.size());
-        Nodes.push_back({0, 0});
-    }
-    for (const auto* entry : order) {
-        const TSubexpression& s = entry->second;
-        if (Segments.empty() || Segments.back().Operator != s.Operator)
-            Segments.push_back({Nodes.size(), Nodes.size(), s.Operator});
-        nodeOf[entry->first] = static_cast<std::uint16_t>(Nodes.size());
-        Nodes.push_back({nodeOf.at(s.Left), nodeOf.at(s.Right)});
-        Segments.back().End = Nodes.size();
-    }
-
-    for (std::size_t index = 0; index < templates.size(); ++index) {
-        const std::size_t visit = templates.size() - 1 - index;
-        const std::size_t root = nodeOf.at(rootText[index]) - FirstRoot();
-        RootVisit[root] = static_cast<std::uint16_t>(visit);
-        RootOfVisit[visit] = static_cast<std::uint16_t>(root);
-    }
+TQuickCatalogue::TQuickCatalogue(std::span<const TCatalogueNode> nodes, std::span<const TCatalogueSegment> segments,
+                                 std::span<const std::uint16_t> rootVisit, std::span<const std::uint16_t> rootOfVisit,
+                                 std::span<const TTemplateSkeleton> skeletonOfVisit)
+    : Nodes(nodes), Segments(segments), RootVisit(rootVisit), RootOfVisitList(rootOfVisit), SkeletonOfVisit(skeletonOfVisit)
+{
 }
 
 void TQuickCatalogue::Evaluate(const TDigitSet& digits, TNodeValues& values) const
 {
+    // One test for the whole set: the products below stay in 32 bits only for digits to 9.
+    if (std::max({digits[0], digits[1], digits[2], digits[3]}) > 9)
+        CheckDigitSet(digits);
     values.resize(Nodes.size());
     for (std::size_t letter = 0; letter < 4; ++letter)
         values[letter] = {digits[letter], 1};
     // No reduction to lowest terms: over digits 0 to 9 no numerator or denominator
-    // gets near the 32-bit limits (a few thousand at most). A zero denominator marks a
-    // division by zero and stays zero in every node above it.
-    for (const TSegment& segment : Segments) {
+    // gets above 6561 in absolute value. A zero denominator marks a division by zero and
+    // stays zero in every node above it.
+    for (const TCatalogueSegment& segment : Segments) {
         switch (segment.Operator) {
         case '+':
             for (std::size_t node = segment.Begin; node < segment.End; ++node) {
@@ -146,6 +284,19 @@ TRenderedText TQuickCatalogue::RenderVisit(std::size_t visit, const TDigitSet& d
     for (std::size_t letter = 0; letter < 4; ++letter)
         text.Bytes[s.LetterPosition[letter]] = static_cast<char>('0' + digits[letter]);
     return text;
+}
+
+void ReachedValues(const TDigitSet& digits, TReachedValues& reached)
+{
+    const TQuickCatalogue& catalogue = TQuickCatalogue::Instance();
+    thread_local TQuickCatalogue::TNodeValues values;
+    catalogue.Evaluate(digits, values);
+    reached.reset();
+    for (std::size_t root = 0; root < catalogue.TemplateCount(); ++root) {
+        std::int32_t value = 0;
+        if (IntegerValueInRange(values[catalogue.FirstRoot() + root], 0, LargestValue, value))
+            reached.set(static_cast<std::size_t>(value));
+    }
 }
 
 }  // namespace zelka

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -19,21 +21,53 @@ struct TQuickValue {
     std::int32_t Den;
 };
 
+// One node of the shared-subexpression form: Left Operator Right, or a letter when
+// Operator is 0 (nodes 0 to 3 are A to D).
+struct TCatalogueNode {
+    std::uint16_t Left;
+    std::uint16_t Right;
+    char Operator;
+};
+
+// Consecutive nodes with one operator, evaluated by one tight loop.
+struct TCatalogueSegment {
+    std::size_t Begin;
+    std::size_t End;
+    char Operator;
+};
+
+// A template's rendering with the letters in place, and where each letter stands.
+struct TTemplateSkeleton {
+    TRenderedText Skeleton;  // as RenderSkeleton gives it
+    std::array<std::uint8_t, 4> LetterPosition{};  // where A to D stand in Skeleton
+};
+
+// A catalogue's tables as built at run time (in QuickCatalogue.cpp).
+struct TCatalogueForm;
+
+// Raises TRangeError, naming the first digit above 9, when there is one.
+void CheckDigitSet(const TDigitSet& digits);
+
 class TQuickCatalogue {
 public:
     using TNodeValues = std::vector<TQuickValue>;
 
-    // The catalogue of Templates, built on first use.
+    // The catalogue of Templates, its tables made by the compiler.
     static const TQuickCatalogue& Instance();
 
-    // Any distinct templates of four letters and three operators; raises as RenderTemplate.
+    // Any distinct templates of four letters and three operators; raises TRangeError for
+    // anything else.
     explicit TQuickCatalogue(std::span<const std::string_view> templates);
 
     std::size_t TemplateCount() const { return RootVisit.size(); }
     // Nodes 0 to 3 are the letters A to D; the templates share the others (993 for Templates).
     std::size_t NodeCount() const { return Nodes.size(); }
+    std::span<const TCatalogueNode> NodeList() const { return Nodes; }
+    // Every node but the letters, operands before the nodes that use them.
+    std::span<const TCatalogueSegment> SegmentList() const { return Segments; }
 
-    // Fills values with the value of every node for these digits.
+    // Fills values with the value of every node for these digits; raises TRangeError for a
+    // digit above 9 (the unreduced values stay far inside 32 bits only up to 9).
     void Evaluate(const TDigitSet& digits, TNodeValues& values) const;
 
     // Each template's whole expression is a node of its own, and these nodes come last:
@@ -41,11 +75,16 @@ public:
     // visits the templates from the last, so visit v is templates[TemplateCount() - 1 - v].
     std::size_t FirstRoot() const { return Nodes.size() - TemplateCount(); }
     std::size_t VisitOfRoot(std::size_t root) const { return RootVisit[root]; }
+    // VisitOfRoot of every root in turn.
+    std::span<const std::uint16_t> VisitsInRootOrder() const { return RootVisit; }
+    std::size_t RootOfVisit(std::size_t visit) const { return RootOfVisitList[visit]; }
+    // RootOfVisit of every visit in turn.
+    std::span<const std::uint16_t> RootsInVisitingOrder() const { return RootOfVisitList; }
 
     // The value of the template visited at visit, among the values from Evaluate.
     const TQuickValue& ValueOfVisit(std::size_t visit, const TNodeValues& values) const
     {
-        return values[FirstRoot() + RootOfVisit[visit]];
+        return values[FirstRoot() + RootOfVisitList[visit]];
     }
 
     // RenderTemplate of the template visited at visit, without building intermediate
@@ -53,27 +92,30 @@ public:
     TRenderedText RenderVisit(std::size_t visit, const TDigitSet& digits) const;
 
 private:
-    struct TNode {
-        std::uint16_t Left;
-        std::uint16_t Right;
-    };
-    // Consecutive nodes with one operator, evaluated by one tight loop.
-    struct TSegment {
-        std::size_t Begin;
-        std::size_t End;
-        char Operator;
-    };
-    struct TTemplateSkeleton {
-        TRenderedText Skeleton;  // from RenderSkeleton
-        std::array<std::uint8_t, 4> LetterPosition;  // where A to D stand in Skeleton
-    };
+    TQuickCatalogue(std::span<const TCatalogueNode> nodes, std::span<const TCatalogueSegment> segments,
+                    std::span<const std::uint16_t> rootVisit, std::span<const std::uint16_t> rootOfVisit,
+                    std::span<const TTemplateSkeleton> skeletonOfVisit);
 
-    std::vector<TNode> Nodes;  // operands before the nodes that use them
-    std::vector<TSegment> Segments;
-    std::vector<std::uint16_t> RootVisit;
-    std::vector<std::uint16_t> RootOfVisit;
-    std::vector<TTemplateSkeleton> SkeletonOfVisit;
+    // Holds the tables of a catalogue built at run time; empty for Instance, whose tables
+    // the compiler made and which are used where they lie, so that a process neither copies
+    // them nor touches fresh memory for them. Copies of a catalogue share its tables.
+    std::shared_ptr<const TCatalogueForm> Form;
+    std::span<const TCatalogueNode> Nodes;  // operands before the nodes that use them
+    std::span<const TCatalogueSegment> Segments;
+    std::span<const std::uint16_t> RootVisit;
+    std::span<const std::uint16_t> RootOfVisitList;
+    std::span<const TTemplateSkeleton> SkeletonOfVisit;
 };
+
+// The largest value the catalogue reaches: 9 × 9 × 9 × 9.
+inline constexpr std::int32_t LargestValue = 6561;
+// One bit for each whole number 0 to LargestValue.
+using TReachedValues = std::bitset<LargestValue + 1>;
+
+// Sets in reached exactly the whole numbers that are the absolute value of some template
+// of Templates over these digits (clearing the others); raises TRangeError for a digit
+// above 9.
+void ReachedValues(const TDigitSet& digits, TReachedValues& reached);
 
 // True when v is defined and its absolute value is an integer from min to max, which is
 // then value. value may be set when the result is false.

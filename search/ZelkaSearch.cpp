@@ -3,7 +3,9 @@
 #include "ZelkaSearch.h"
 
 #include <algorithm>
-#include <charconv>
+#include <bit>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include "CheckedInt.h"
@@ -14,38 +16,80 @@
 
 namespace zelka {
 
-void FormatResultLine(std::string_view expr, std::int32_t value, std::string& out)
+namespace {
+
+// After each of a survey line's expressions.
+constexpr std::string_view SurveySeparator = "    ";
+
+}  // namespace
+
+namespace {
+
+// The most FormatResultLineInto adds to the expression: padding to 10 bytes at most
+// (then the expression is shorter), "=", and an int32 in at most 11 characters.
+constexpr std::size_t ResultLineExtra = 10 + 1 + 11;
+
+// FormatResultLine into out, which has room for expr.size() + ResultLineExtra bytes;
+// returns the line's length. Written byte by byte: this runs for every line listed.
+std::size_t FormatResultLineInto(std::string_view expr, std::int32_t value, char* out)
 {
     constexpr std::size_t ExprWidth = 10;
     constexpr std::size_t ValueWidth = 3;
-    std::array<char, 16> digits;
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-    const auto valueLength = static_cast<std::size_t>(end - digits.data());
-
-    out.clear();
+    char* p = out;
     if (expr.size() < ExprWidth)
-        out.append(ExprWidth - expr.size(), ' ');
-    out.append(expr);
-    out.push_back('=');
+        p = std::fill_n(p, ExprWidth - expr.size(), ' ');
+    std::memcpy(p, expr.data(), expr.size());
+    p += expr.size();
+    *p++ = '=';
+    if (value >= 0 && value <= 999) {  // nearly every line: three characters
+        p[0] = value >= 100 ? static_cast<char>('0' + value / 100) : ' ';
+        p[1] = value >= 10 ? static_cast<char>('0' + value / 10 % 10) : ' ';
+        p[2] = static_cast<char>('0' + value % 10);
+        return static_cast<std::size_t>(p + 3 - out);
+    }
+    // The value's decimal digits, written from the right.
+    std::array<char, 12> digits;
+    char* const end = digits.data() + digits.size();
+    char* first = end;
+    std::uint32_t magnitude = value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+    do {
+        *--first = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0)
+        *--first = '-';
+    const auto valueLength = static_cast<std::size_t>(end - first);
     if (valueLength < ValueWidth)
-        out.append(ValueWidth - valueLength, ' ');
-    out.append(digits.data(), valueLength);
+        p = std::fill_n(p, ValueWidth - valueLength, ' ');
+    return static_cast<std::size_t>(std::copy(first, end, p) - out);
+}
+
+}  // namespace
+
+void FormatResultLine(std::string_view expr, std::int32_t value, std::string& out)
+{
+    out.resize(expr.size() + ResultLineExtra);
+    out.resize(FormatResultLineInto(expr, value, out.data()));
 }
 
 std::string FormatSurveyPrefix(const TDigitSet& digits)
 {
     std::string prefix;
-    for (const std::uint8_t digit : digits)
-        prefix += std::to_string(digit);
-    return prefix + ": ";
+    prefix.reserve(digits.size() + 2);
+    for (const std::uint8_t digit : digits) {
+        if (digit > 9)
+            prefix += std::to_string(digit);
+        else
+            prefix += static_cast<char>('0' + digit);
+    }
+    prefix += ": ";
+    return prefix;
 }
 
 void TZelkaSearch::SearchOneSet(std::uint8_t A, std::uint8_t B, std::uint8_t C, std::uint8_t D)
 {
     const TDigitSet digits{A, B, C, D};
-    for (std::size_t letter = 0; letter < digits.size(); ++letter)
-        if (digits[letter] > 9)
-            throw TDigitRangeError(static_cast<char>('A' + letter), digits[letter], 0, 9);
+    CheckDigitSet(digits);
     Search(digits, std::numeric_limits<std::size_t>::max());
 }
 
@@ -64,15 +108,30 @@ void TZelkaSearch::Search(const TDigitSet& digits, std::size_t lineLimit)
     constexpr unsigned VisitBits = 10;
     static_assert(TemplateCount <= (1u << VisitBits));  // the one catalogue the search uses
     std::array<std::uint32_t, TemplateCount> keys;
-    std::size_t keyCount = 0;
     const std::size_t firstRoot = catalogue.FirstRoot();
+    const std::span<const std::uint16_t> visitOfRoot = catalogue.VisitsInRootOrder();
+    // Every root's key, or NotListed, in a loop without branches that the compiler turns
+    // into SIMD code. This is IntegerValueInRange made for the catalogue's values, whose
+    // numerators and denominators stay within 6561: a float division then gives a whole
+    // quotient exactly, and never rounds a fraction to a whole number (a fraction is at
+    // least 1/6561 of itself away from one, far above the rounding of 2^-24).
+    constexpr std::uint32_t NotListed = 0xFFFF'FFFF;  // above every key
+    const TQuickValue* rootValues = values.data() + firstRoot;
+    const std::uint16_t* visits = visitOfRoot.data();
+    const std::int32_t min = FMin, max = FMax;
     for (std::size_t root = 0; root < templateCount; ++root) {
-        // Written every time and kept by counting, not by branching: whether a value in
-        // range is an integer follows no pattern the processor could predict.
-        std::int32_t value = 0;
-        const bool listed = IntegerValueInRange(values[firstRoot + root], FMin, FMax, value);
-        keys[keyCount] = static_cast<std::uint32_t>(value) << VisitBits | catalogue.VisitOfRoot(root);
-        keyCount += listed;
+        const std::int32_t num = std::abs(rootValues[root].Num), den = std::abs(rootValues[root].Den);
+        const std::int32_t divisor = den + (den == 0);
+        const auto whole = static_cast<std::int32_t>(static_cast<float>(num) / static_cast<float>(divisor));
+        const bool listed = (den != 0) & (whole * den == num) & (whole >= min) & (whole <= max);
+        const std::uint32_t key = static_cast<std::uint32_t>(whole) << VisitBits | visits[root];
+        keys[root] = listed ? key : NotListed;
+    }
+    // The listed keys to the front, in place.
+    std::size_t keyCount = 0;
+    for (std::size_t root = 0; root < templateCount; ++root) {
+        keys[keyCount] = keys[root];
+        keyCount += keys[root] != NotListed;
     }
 
     // The survey needs three lines, so only the smallest keys are put in order at first;
@@ -118,31 +177,119 @@ void TZelkaSearch::AddResult(std::string_view expr, std::int32_t value)
         --position;
     }
     FValues[position] = absolute;
-    FormatResultLine(expr, value, FLineBuffer);
-    FResults.Insert(position, FLineBuffer);
+    // A rendering's line is made on the stack; only a longer text needs FLineBuffer.
+    std::array<char, TRenderedText::MaxLength + ResultLineExtra> line;
+    if (expr.size() <= TRenderedText::MaxLength) {
+        FResults.Insert(position, std::string_view(line.data(), FormatResultLineInto(expr, value, line.data())));
+    } else {
+        FormatResultLine(expr, value, FLineBuffer);
+        FResults.Insert(position, FLineBuffer);
+    }
 }
 
 void TZelkaSearch::SearchAllSets(TOutputLines& lines)
 {
-    const std::string separator = "    ";
-    std::string line;
     lines.Clear();
+    // The 715 non-decreasing digit sets, LaneCount at a time; the last one, 9999, searched
+    // alone, as its whole result is kept in FResults.
+    std::vector<TDigitSet> sets;
     for (std::uint8_t a = 0; a <= 9; ++a)
         for (std::uint8_t b = a; b <= 9; ++b)
             for (std::uint8_t c = b; c <= 9; ++c)
-                for (std::uint8_t d = c; d <= 9; ++d) {
-                    const TDigitSet digits{a, b, c, d};
-                    // Only the last set's whole result is kept, in FResults; the others
-                    // are needed no further than the lines shown.
-                    const bool lastSet = (a == 9);
-                    Search(digits, lastSet ? std::numeric_limits<std::size_t>::max() : SurveyExpressionCount);
-                    line = FormatSurveyPrefix(digits);
-                    for (std::size_t j = 0; j < SurveyExpressionCount && j < FResults.Count(); ++j) {
-                        line += FResults[j];
-                        line += separator;
-                    }
-                    lines.Append(line);
+                for (std::uint8_t d = c; d <= 9; ++d)
+                    sets.push_back({a, b, c, d});
+    const std::size_t lastSet = sets.size() - 1;
+    for (std::size_t first = 0; first < lastSet; first += LaneCount) {
+        const std::size_t laneCount = std::min(LaneCount, lastSet - first);
+        TLaneDigitSets batch;
+        for (std::size_t lane = 0; lane < LaneCount; ++lane)
+            batch[lane] = sets[first + std::min(lane, laneCount - 1)];  // spare lanes repeat the last set
+        SurveyLanes(batch, laneCount, lines);
+    }
+
+    Search(sets[lastSet], std::numeric_limits<std::size_t>::max());
+    std::string line = FormatSurveyPrefix(sets[lastSet]);
+    for (std::size_t j = 0; j < SurveyExpressionCount && j < FResults.Count(); ++j) {
+        line += FResults[j];
+        line += SurveySeparator;
+    }
+    lines.Append(line);
+}
+
+void TZelkaSearch::SurveyLanes(const TLaneDigitSets& digitSets, std::size_t laneCount, TOutputLines& lines)
+{
+    // A set's first lines are its templates of the smallest values, each value's in visiting
+    // order. So the values are taken one at a time from FMin, all lanes at once, until each
+    // lane has its lines; most sets have them at the first value or two. A lane still short
+    // after a few values is searched the ordinary way.
+    constexpr std::int32_t ValuePassLimit = 4;
+    const TQuickCatalogue& catalogue = TQuickCatalogue::Instance();
+    const TLaneKernel kernel = SearchLaneKernel();
+    EvaluateLanes(kernel, catalogue, digitSets, FLaneValues);
+    FVisitLanes.resize((catalogue.TemplateCount() + 1) / 2 * 2);  // whole words; the spare entry stays 0
+
+    struct TFirstLines {
+        std::array<TRenderedText, SurveyExpressionCount> Expr;
+        std::array<std::int32_t, SurveyExpressionCount> Value;
+        std::size_t Count = 0;
+    };
+    std::array<TFirstLines, LaneCount> found{};
+    TLaneMask openLanes = 0;  // lanes that may take more lines
+    for (std::size_t lane = 0; lane < laneCount; ++lane)
+        openLanes |= LaneBits(lane);
+    std::int64_t value = FMin;
+    for (; openLanes != 0 && value <= FMax && value < std::int64_t{FMin} + ValuePassLimit; ++value) {
+        const auto v = static_cast<std::int32_t>(value);
+        MarkVisitsOfValue(kernel, catalogue, FLaneValues, v, FVisitLanes);
+        for (std::size_t visit = 0; visit < catalogue.TemplateCount() && openLanes != 0; ++visit) {
+            // Most masks are empty in the open lanes: skip them two at a time.
+            if (visit % 2 == 0) {
+                std::uint64_t two = 0;
+                std::memcpy(&two, FVisitLanes.data() + visit, sizeof two);
+                if ((two & (openLanes * 0x1'0000'0001u)) == 0) {
+                    ++visit;
+                    continue;
                 }
+            }
+            for (TLaneMask candidates = FVisitLanes[visit] & openLanes; candidates != 0;) {
+                const auto lane = static_cast<std::size_t>(std::countr_zero(candidates)) / 2;
+                candidates &= ~LaneBits(lane);
+                if (!LaneValueIs(catalogue, FLaneValues, visit, lane, v))
+                    continue;
+                TFirstLines& f = found[lane];
+                const TRenderedText expr = catalogue.RenderVisit(visit, digitSets[lane]);
+                // A repeated rendering is of the same value and was met earlier in this pass.
+                const bool repeated = std::any_of(f.Expr.begin(), f.Expr.begin() + static_cast<std::ptrdiff_t>(f.Count),
+                                                  [&](const TRenderedText& e) { return e.Text() == expr.Text(); });
+                if (repeated)
+                    continue;
+                f.Expr[f.Count] = expr;
+                f.Value[f.Count] = v;
+                if (++f.Count == SurveyExpressionCount)
+                    openLanes &= ~LaneBits(lane);
+            }
+        }
+    }
+    const bool allValuesTaken = value > FMax;
+
+    std::string line;
+    for (std::size_t lane = 0; lane < laneCount; ++lane) {
+        line = FormatSurveyPrefix(digitSets[lane]);
+        if ((openLanes & LaneBits(lane)) != 0 && !allValuesTaken) {
+            Search(digitSets[lane], SurveyExpressionCount);
+            for (std::size_t j = 0; j < FResults.Count(); ++j) {
+                line += FResults[j];
+                line += SurveySeparator;
+            }
+        } else {
+            for (std::size_t j = 0; j < found[lane].Count; ++j) {
+                std::array<char, TRenderedText::MaxLength + ResultLineExtra> result;
+                line.append(result.data(), FormatResultLineInto(found[lane].Expr[j].Text(), found[lane].Value[j], result.data()));
+                line += SurveySeparator;
+            }
+        }
+        lines.Append(line);
+    }
 }
 
 }  // namespace zelka

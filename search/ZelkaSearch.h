@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "LaneEvaluation.h"
 #include "QuickCatalogue.h"
 #include "StringList.h"
 #include "TemplateEvaluation.h"
@@ -56,9 +57,14 @@ private:
     // lineLimit lines of the whole result.
     void Search(const TDigitSet& digits, std::size_t lineLimit);
 
+    // Appends the survey lines of laneCount digit sets (at most LaneCount), found together.
+    void SurveyLanes(const TLaneDigitSets& digitSets, std::size_t laneCount, TOutputLines& lines);
+
     // Scratch space reused from search to search, so that a search allocates little.
     std::string FLineBuffer;  // AddResult's line
     std::vector<TQuickValue> FNodeValues;  // the catalogue's evaluation
+    TLaneValues FLaneValues;  // the survey's evaluation, LaneCount sets at a time
+    std::vector<TLaneMask> FVisitLanes;  // MarkVisitsOfValue's masks
 };
 
 }  // namespace zelka

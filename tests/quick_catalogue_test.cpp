@@ -2,6 +2,7 @@
 // what EvaluateTemplate and RenderTemplate give.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <string>
@@ -54,6 +55,54 @@ TEST(QuickCatalogueTest, SameValuesAndUndefinedCasesAsEvaluateTemplate)
             }
         }
     }
+}
+
+// Digits above 9 would overflow the 32-bit products (four digits of 216 do), so they are
+// refused before anything is computed, naming the first such digit.
+TEST(QuickCatalogueTest, EvaluateRaisesForADigitAboveNine)
+{
+    struct TCase {
+        TDigitSet digits;
+        const char* error;
+    };
+    const TCase cases[] = {
+        {{216, 216, 216, 216}, "range error: digit A is 216, not 0 to 9"},
+        {{9, 9, 9, 10}, "range error: digit D is 10, not 0 to 9"},
+        {{0, 255, 0, 12}, "range error: digit B is 255, not 0 to 9"},
+    };
+    const TQuickCatalogue& catalogue = TQuickCatalogue::Instance();
+    for (const TCase& c : cases) {
+        TQuickCatalogue::TNodeValues values;
+        try {
+            catalogue.Evaluate(c.digits, values);
+            ADD_FAILURE() << "no error for " << c.error;
+        } catch (const TRangeError& error) {
+            EXPECT_STREQ(error.what(), c.error);
+        }
+        EXPECT_TRUE(values.empty()) << c.error;
+    }
+}
+
+// Every value some template reaches, exactly, for every digit set in non-decreasing order.
+TEST(QuickCatalogueTest, ReachedValuesAreTheIntegerValuesOfEvaluateTemplate)
+{
+    TReachedValues reached;
+    reached.set();
+    for (int tuple = 0; tuple < 10000; ++tuple) {
+        const TDigitSet digits = DigitsOfTuple(tuple);
+        if (!std::is_sorted(digits.begin(), digits.end()))
+            continue;
+        TReachedValues expected;
+        for (const std::string_view t : Templates) {
+            TFraction value;
+            EvaluateTemplate(t, digits, value);
+            if (value.Den == 1 && value.Num != FailedValue)
+                expected.set(static_cast<std::size_t>(value.Num));
+        }
+        ReachedValues(digits, reached);
+        ASSERT_EQ(reached, expected) << tuple;
+    }
+    EXPECT_THROW(ReachedValues({1, 2, 3, 10}, reached), TRangeError);
 }
 
 TEST(QuickCatalogueTest, RangeTestHonoursBothBounds)

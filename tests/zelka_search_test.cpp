@@ -286,7 +286,13 @@ TEST(SearchAllSetsTest, LinesForTheInitialRange)
 
 TEST(SearchAllSetsTest, SameLinesAsThePlainSurvey)
 {
-    const std::pair<std::int32_t, std::int32_t> ranges[] = {{10, 10}, {0, 6561}, {0, 0}, {100, 300}, {11, 9}};
+    // Ranges whose first lines come from the first value, from a few values, from the
+    // ordinary search after those, and from none; and bounds far outside the values.
+    const std::pair<std::int32_t, std::int32_t> ranges[] = {
+        {10, 10}, {0, 6561}, {0, 0},  {100, 300}, {11, 9}, {1, 2}, {5, 6}, {-5, 12}, {6561, 6561},
+        {std::numeric_limits<std::int32_t>::max() - 2, std::numeric_limits<std::int32_t>::max()},
+        {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()},
+    };
     for (const auto& [min, max] : ranges)
         EXPECT_EQ(Survey(min, max), ReferenceSurvey(min, max)) << min << ".." << max;
 }

@@ -1,0 +1,319 @@
+// Sixteen digit sets evaluated at once: a portable kernel, and SSE2 and AVX2 kernels that
+// compute the same lanes bit for bit.
+#include "LaneEvaluation.h"
+
+#include <algorithm>
+#include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+// AVX2 is built in on x86-64 with GCC or Clang, for processors found to have it at run time.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define ZELKA_HAS_AVX2 1
+#include <immintrin.h>
+#else
+#define ZELKA_HAS_AVX2 0
+#endif
+
+namespace zelka {
+
+namespace {
+
+template <char Op>
+using TOperator = std::integral_constant<char, Op>;
+
+// Calls step(TOperator<Op>{}, begin, end) for each run of nodes from first to last that
+// share one operator, Op: each kernel's loops then hold one formula alone.
+template <typename TStep>
+void ForEachRun(const TQuickCatalogue& catalogue, std::size_t first, std::size_t last, TStep step)
+{
+    for (const TCatalogueSegment& segment : catalogue.SegmentList()) {
+        const std::size_t begin = std::max(segment.Begin, first), end = std::min(segment.End, last);
+        if (begin >= end)
+            continue;
+        switch (segment.Operator) {
+        case '+': step(TOperator<'+'>{}, begin, end); break;
+        case '-': step(TOperator<'-'>{}, begin, end); break;
+        case '*': step(TOperator<'*'>{}, begin, end); break;
+        default: step(TOperator<'/'>{}, begin, end); break;
+        }
+    }
+}
+
+// Arithmetic modulo 2^16 on lanes, without signed overflow.
+std::uint32_t Bits(std::int16_t x)
+{
+    return static_cast<std::uint16_t>(x);
+}
+
+std::int16_t Lane(std::uint32_t bits)
+{
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(bits));
+}
+
+// The same formulas as TQuickCatalogue::Evaluate, lane by lane.
+template <char Op>
+void CombinePortable(const TLaneValue& l, const TLaneValue& r, TLaneValue& out)
+{
+    for (std::size_t lane = 0; lane < LaneCount; ++lane) {
+        const std::uint32_t ln = Bits(l.Num[lane]), ld = Bits(l.Den[lane]);
+        const std::uint32_t rn = Bits(r.Num[lane]), rd = Bits(r.Den[lane]);
+        if constexpr (Op == '+')
+            out.Num[lane] = Lane(ln * rd + rn * ld), out.Den[lane] = Lane(ld * rd);
+        else if constexpr (Op == '-')
+            out.Num[lane] = Lane(ln * rd - rn * ld), out.Den[lane] = Lane(ld * rd);
+        else if constexpr (Op == '*')
+            out.Num[lane] = Lane(ln * rn), out.Den[lane] = Lane(ld * rd);
+        else
+            out.Num[lane] = Lane(ln * rd), out.Den[lane] = Lane(rd == 0 ? 0 : ld * rn);
+    }
+}
+
+template <char Op>
+void EvaluateRunPortable(const TCatalogueNode* nodes, TLaneValue* v, std::size_t begin, std::size_t end)
+{
+    for (std::size_t node = begin; node < end; ++node) {
+        TLaneValue out;
+        CombinePortable<Op>(v[nodes[node].Left], v[nodes[node].Right], out);
+        v[node] = out;
+    }
+}
+
+// The roots from begin to end, each computed and tested; see MarkVisitsOfValue.
+template <char Op>
+void MarkRunPortable(const TQuickCatalogue& catalogue, const TLaneValue* v, std::size_t begin, std::size_t end,
+                     std::int32_t value, TLaneMask* masks)
+{
+    const TCatalogueNode* nodes = catalogue.NodeList().data();
+    const std::uint32_t times = static_cast<std::uint16_t>(value);
+    for (std::size_t node = begin; node < end; ++node) {
+        TLaneValue x;
+        CombinePortable<Op>(v[nodes[node].Left], v[nodes[node].Right], x);
+        TLaneMask mask = 0;
+        for (std::size_t lane = 0; lane < LaneCount; ++lane) {
+            const std::int16_t target = Lane(Bits(x.Den[lane]) * times);
+            const bool equal = x.Num[lane] == target || x.Num[lane] == Lane(0u - Bits(target));
+            if (equal && x.Den[lane] != 0)
+                mask |= LaneBits(lane);
+        }
+        masks[catalogue.VisitOfRoot(node - catalogue.FirstRoot())] = mask;
+    }
+}
+
+#if defined(__SSE2__)
+
+// As CombinePortable, eight lanes an instruction; _mm_mullo_epi16 keeps the low 16 bits.
+template <char Op>
+void CombineSse2(__m128i ln, __m128i ld, __m128i rn, __m128i rd, __m128i& num, __m128i& den)
+{
+    if constexpr (Op == '+')
+        num = _mm_add_epi16(_mm_mullo_epi16(ln, rd), _mm_mullo_epi16(rn, ld)), den = _mm_mullo_epi16(ld, rd);
+    else if constexpr (Op == '-')
+        num = _mm_sub_epi16(_mm_mullo_epi16(ln, rd), _mm_mullo_epi16(rn, ld)), den = _mm_mullo_epi16(ld, rd);
+    else if constexpr (Op == '*')
+        num = _mm_mullo_epi16(ln, rn), den = _mm_mullo_epi16(ld, rd);
+    else
+        num = _mm_mullo_epi16(ln, rd), den = _mm_andnot_si128(_mm_cmpeq_epi16(rd, _mm_setzero_si128()), _mm_mullo_epi16(ld, rn));
+}
+
+// Lanes first to first + 7.
+__m128i Load(const std::array<std::int16_t, LaneCount>& lanes, std::size_t first)
+{
+    return _mm_load_si128(reinterpret_cast<const __m128i*>(lanes.data() + first));
+}
+
+void Store(std::array<std::int16_t, LaneCount>& lanes, std::size_t first, __m128i x)
+{
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes.data() + first), x);
+}
+
+template <char Op>
+void EvaluateRunSse2(const TCatalogueNode* nodes, TLaneValue* v, std::size_t begin, std::size_t end)
+{
+    for (std::size_t node = begin; node < end; ++node) {
+        const TLaneValue &l = v[nodes[node].Left], &r = v[nodes[node].Right];
+        for (std::size_t first = 0; first < LaneCount; first += 8) {
+            __m128i num, den;
+            CombineSse2<Op>(Load(l.Num, first), Load(l.Den, first), Load(r.Num, first), Load(r.Den, first), num, den);
+            Store(v[node].Num, first, num);
+            Store(v[node].Den, first, den);
+        }
+    }
+}
+
+template <char Op>
+void MarkRunSse2(const TQuickCatalogue& catalogue, const TLaneValue* v, std::size_t begin, std::size_t end,
+                 std::int32_t value, TLaneMask* masks)
+{
+    const TCatalogueNode* nodes = catalogue.NodeList().data();
+    const std::uint16_t* visitOfRoot = catalogue.VisitsInRootOrder().data() - catalogue.FirstRoot();
+    const __m128i times = _mm_set1_epi16(static_cast<std::int16_t>(static_cast<std::uint16_t>(value)));
+    const __m128i zero = _mm_setzero_si128();
+    for (std::size_t node = begin; node < end; ++node) {
+        const TLaneValue &l = v[nodes[node].Left], &r = v[nodes[node].Right];
+        TLaneMask mask = 0;
+        for (std::size_t first = 0; first < LaneCount; first += 8) {
+            __m128i num, den;
+            CombineSse2<Op>(Load(l.Num, first), Load(l.Den, first), Load(r.Num, first), Load(r.Den, first), num, den);
+            const __m128i target = _mm_mullo_epi16(den, times);
+            const __m128i equal = _mm_or_si128(_mm_cmpeq_epi16(num, target), _mm_cmpeq_epi16(num, _mm_sub_epi16(zero, target)));
+            const __m128i found = _mm_andnot_si128(_mm_cmpeq_epi16(den, zero), equal);
+            // Each lane's all-ones or zero gives its two bytes' top bits.
+            mask |= static_cast<TLaneMask>(_mm_movemask_epi8(found)) << (2 * first);
+        }
+        masks[visitOfRoot[node]] = mask;
+    }
+}
+
+#endif
+
+#if ZELKA_HAS_AVX2
+
+// As CombineSse2 with all sixteen lanes in one register; built for AVX2 whatever the
+// target, and called only when the processor has it.
+template <char Op>
+__attribute__((target("avx2"))) void CombineAvx2(const TLaneValue& l, const TLaneValue& r, __m256i& num, __m256i& den)
+{
+    const __m256i ln = _mm256_load_si256(reinterpret_cast<const __m256i*>(l.Num.data()));
+    const __m256i ld = _mm256_load_si256(reinterpret_cast<const __m256i*>(l.Den.data()));
+    const __m256i rn = _mm256_load_si256(reinterpret_cast<const __m256i*>(r.Num.data()));
+    const __m256i rd = _mm256_load_si256(reinterpret_cast<const __m256i*>(r.Den.data()));
+    if constexpr (Op == '+')
+        num = _mm256_add_epi16(_mm256_mullo_epi16(ln, rd), _mm256_mullo_epi16(rn, ld)), den = _mm256_mullo_epi16(ld, rd);
+    else if constexpr (Op == '-')
+        num = _mm256_sub_epi16(_mm256_mullo_epi16(ln, rd), _mm256_mullo_epi16(rn, ld)), den = _mm256_mullo_epi16(ld, rd);
+    else if constexpr (Op == '*')
+        num = _mm256_mullo_epi16(ln, rn), den = _mm256_mullo_epi16(ld, rd);
+    else
+        num = _mm256_mullo_epi16(ln, rd),
+        den = _mm256_andnot_si256(_mm256_cmpeq_epi16(rd, _mm256_setzero_si256()), _mm256_mullo_epi16(ld, rn));
+}
+
+template <char Op>
+__attribute__((target("avx2"))) void EvaluateRunAvx2(const TCatalogueNode* nodes, TLaneValue* v, std::size_t begin,
+                                                     std::size_t end)
+{
+    for (std::size_t node = begin; node < end; ++node) {
+        __m256i num, den;
+        CombineAvx2<Op>(v[nodes[node].Left], v[nodes[node].Right], num, den);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(v[node].Num.data()), num);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(v[node].Den.data()), den);
+    }
+}
+
+template <char Op>
+__attribute__((target("avx2"))) void MarkRunAvx2(const TQuickCatalogue& catalogue, const TLaneValue* v,
+                                                 std::size_t begin, std::size_t end, std::int32_t value,
+                                                 TLaneMask* masks)
+{
+    const TCatalogueNode* nodes = catalogue.NodeList().data();
+    const std::uint16_t* visitOfRoot = catalogue.VisitsInRootOrder().data() - catalogue.FirstRoot();
+    const __m256i times = _mm256_set1_epi16(static_cast<std::int16_t>(static_cast<std::uint16_t>(value)));
+    const __m256i zero = _mm256_setzero_si256();
+    for (std::size_t node = begin; node < end; ++node) {
+        __m256i num, den;
+        CombineAvx2<Op>(v[nodes[node].Left], v[nodes[node].Right], num, den);
+        // num = ±target exactly when |num| = |target|: neither is -32768, as |num| <= 6561.
+        const __m256i target = _mm256_mullo_epi16(den, times);
+        const __m256i equal = _mm256_cmpeq_epi16(_mm256_abs_epi16(num), _mm256_abs_epi16(target));
+        const __m256i found = _mm256_andnot_si256(_mm256_cmpeq_epi16(den, zero), equal);
+        masks[visitOfRoot[node]] = static_cast<TLaneMask>(_mm256_movemask_epi8(found));
+    }
+}
+
+#endif
+
+std::vector<TLaneKernel> FindKernels()
+{
+    std::vector<TLaneKernel> kernels{TLaneKernel::Portable};
+#if defined(__SSE2__)
+    kernels.push_back(TLaneKernel::Sse2);
+#endif
+#if ZELKA_HAS_AVX2
+    if (__builtin_cpu_supports("avx2"))
+        kernels.push_back(TLaneKernel::Avx2);
+#endif
+    return kernels;
+}
+
+}  // namespace
+
+std::span<const TLaneKernel> AvailableLaneKernels()
+{
+    static const std::vector<TLaneKernel> kernels = FindKernels();
+    return kernels;
+}
+
+TLaneKernel SearchLaneKernel()
+{
+#if ZELKA_SIMD
+    return AvailableLaneKernels().back();
+#else
+    return TLaneKernel::Portable;
+#endif
+}
+
+void EvaluateLanes(TLaneKernel kernel, const TQuickCatalogue& catalogue, const TLaneDigitSets& digitSets,
+                   TLaneValues& values)
+{
+    for (const TDigitSet& digits : digitSets)
+        CheckDigitSet(digits);
+    values.resize(catalogue.FirstRoot());
+    for (std::size_t letter = 0; letter < 4; ++letter)
+        for (std::size_t lane = 0; lane < LaneCount; ++lane) {
+            values[letter].Num[lane] = digitSets[lane][letter];
+            values[letter].Den[lane] = 1;
+        }
+    const TCatalogueNode* nodes = catalogue.NodeList().data();
+    TLaneValue* v = values.data();
+    ForEachRun(catalogue, 4, catalogue.FirstRoot(), [&](auto op, std::size_t begin, std::size_t end) {
+        constexpr char Op = decltype(op)::value;
+        switch (kernel) {
+#if defined(__SSE2__)
+        case TLaneKernel::Sse2: return EvaluateRunSse2<Op>(nodes, v, begin, end);
+#endif
+#if ZELKA_HAS_AVX2
+        case TLaneKernel::Avx2: return EvaluateRunAvx2<Op>(nodes, v, begin, end);
+#endif
+        default: return EvaluateRunPortable<Op>(nodes, v, begin, end);
+        }
+    });
+}
+
+void MarkVisitsOfValue(TLaneKernel kernel, const TQuickCatalogue& catalogue, const TLaneValues& values,
+                       std::int32_t value, std::span<TLaneMask> masks)
+{
+    const TLaneValue* v = values.data();
+    TLaneMask* m = masks.data();
+    ForEachRun(catalogue, catalogue.FirstRoot(), catalogue.NodeCount(), [&](auto op, std::size_t begin, std::size_t end) {
+        constexpr char Op = decltype(op)::value;
+        switch (kernel) {
+#if defined(__SSE2__)
+        case TLaneKernel::Sse2: return MarkRunSse2<Op>(catalogue, v, begin, end, value, m);
+#endif
+#if ZELKA_HAS_AVX2
+        case TLaneKernel::Avx2: return MarkRunAvx2<Op>(catalogue, v, begin, end, value, m);
+#endif
+        default: return MarkRunPortable<Op>(catalogue, v, begin, end, value, m);
+        }
+    });
+}
+
+TQuickValue LaneRootValue(const TQuickCatalogue& catalogue, const TLaneValues& values, std::size_t root,
+                          std::size_t lane)
+{
+    const TCatalogueNode& node = catalogue.NodeList()[catalogue.FirstRoot() + root];
+    const std::int64_t ln = values[node.Left].Num[lane], ld = values[node.Left].Den[lane];
+    const std::int64_t rn = values[node.Right].Num[lane], rd = values[node.Right].Den[lane];
+    std::int64_t num = 0, den = 0;
+    switch (node.Operator) {
+    case '+': num = ln * rd + rn * ld, den = ld * rd; break;
+    case '-': num = ln * rd - rn * ld, den = ld * rd; break;
+    case '*': num = ln * rn, den = ld * rd; break;
+    default: num = ln * rd, den = rd == 0 ? 0 : ld * rn; break;
+    }
+    return {static_cast<std::int32_t>(num), static_cast<std::int32_t>(den)};
+}
+
+}  // namespace zelka

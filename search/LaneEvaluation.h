@@ -1,0 +1,72 @@
+// The catalogue evaluated for sixteen digit sets side by side, one in each 16-bit lane, and
+// the test of every template against one value: the survey's fast path.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "QuickCatalogue.h"
+
+namespace zelka {
+
+inline constexpr std::size_t LaneCount = 16;
+// Two bits for each lane, both set or both clear: lane i is bits 2i and 2i + 1, as the
+// processor's byte masks of 16-bit lanes come.
+using TLaneMask = std::uint32_t;
+
+constexpr TLaneMask LaneBits(std::size_t lane)
+{
+    return TLaneMask{3} << (2 * lane);
+}
+using TLaneDigitSets = std::array<TDigitSet, LaneCount>;
+
+// One node's unreduced value (as TQuickValue) in every lane. 16 bits hold it exactly: over
+// digits 0 to 9 no numerator or denominator exceeds 6561 in absolute value, and the
+// products on the way are taken modulo 2^16, which gives the exact result when it fits.
+struct alignas(32) TLaneValue {
+    std::array<std::int16_t, LaneCount> Num;
+    std::array<std::int16_t, LaneCount> Den;
+};
+using TLaneValues = std::vector<TLaneValue>;
+
+// How the lanes are computed: plain C++ that builds everywhere, SSE2 instructions (eight
+// lanes at a time, on every x86-64), or AVX2 instructions (all sixteen at once).
+enum class TLaneKernel { Portable, Sse2, Avx2 };
+
+// The kernels this build and this processor have: Portable always, Sse2 when the target
+// has SSE2, Avx2 on x86-64 when the processor has AVX2.
+std::span<const TLaneKernel> AvailableLaneKernels();
+// The kernel the search uses: the last available one when the build has ZELKA_SIMD on,
+// otherwise Portable.
+TLaneKernel SearchLaneKernel();
+
+// Fills values with the value of every node below the roots (nodes 0 to FirstRoot() - 1),
+// lane i for digitSets[i]; raises TRangeError for a digit above 9. The roots, 733 of the 997
+// nodes, are computed where they are needed, from these: so the values take a quarter of
+// the memory, which a process has to fault in page by page.
+void EvaluateLanes(TLaneKernel kernel, const TQuickCatalogue& catalogue, const TLaneDigitSets& digitSets,
+                   TLaneValues& values);
+
+// masks[visit] := the LaneBits of each lane where the template visited at visit may be
+// defined with absolute value value: set in every lane where it is, and rarely in one where
+// it is not (the test works modulo 2^16), so a set bit needs LaneValueIs. masks holds at
+// least TemplateCount() entries.
+void MarkVisitsOfValue(TLaneKernel kernel, const TQuickCatalogue& catalogue, const TLaneValues& values,
+                       std::int32_t value, std::span<TLaneMask> masks);
+
+// Root root's value in lane, exactly as TQuickCatalogue::Evaluate gives it.
+TQuickValue LaneRootValue(const TQuickCatalogue& catalogue, const TLaneValues& values, std::size_t root,
+                          std::size_t lane);
+
+// True when, in lane, the template visited at visit is defined with absolute value value.
+inline bool LaneValueIs(const TQuickCatalogue& catalogue, const TLaneValues& values, std::size_t visit,
+                        std::size_t lane, std::int32_t value)
+{
+    const TQuickValue v = LaneRootValue(catalogue, values, catalogue.RootOfVisit(visit), lane);
+    return v.Den != 0 && (v.Num < 0 ? -std::int64_t{v.Num} : v.Num) == std::int64_t{value} * (v.Den < 0 ? -v.Den : v.Den);
+}
+
+}  // namespace zelka

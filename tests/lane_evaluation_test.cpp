@@ -1,0 +1,130 @@
+// Tests that every lane kernel computes exactly what the one-set evaluation computes, and
+// that the value test marks every template of that value.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "LaneEvaluation.h"
+#include "ZelkaErrors.h"
+
+namespace zelka {
+namespace {
+
+const char* KernelName(TLaneKernel kernel)
+{
+    switch (kernel) {
+    case TLaneKernel::Sse2: return "SSE2";
+    case TLaneKernel::Avx2: return "AVX2";
+    default: return "portable";
+    }
+}
+
+// The 10,000 digit tuples, LaneCount to a batch.
+TLaneDigitSets Batch(int first)
+{
+    TLaneDigitSets sets;
+    for (int lane = 0; lane < static_cast<int>(LaneCount); ++lane) {
+        const int tuple = first + lane;
+        sets[static_cast<std::size_t>(lane)] = {static_cast<std::uint8_t>(tuple / 1000), static_cast<std::uint8_t>(tuple / 100 % 10),
+                                                static_cast<std::uint8_t>(tuple / 10 % 10), static_cast<std::uint8_t>(tuple % 10)};
+    }
+    return sets;
+}
+
+TEST(LaneEvaluationTest, KernelsAreThoseTheTargetAndProcessorHave)
+{
+    const std::span<const TLaneKernel> kernels = AvailableLaneKernels();
+    EXPECT_NE(std::find(kernels.begin(), kernels.end(), TLaneKernel::Portable), kernels.end());
+#if defined(__SSE2__)
+    EXPECT_NE(std::find(kernels.begin(), kernels.end(), TLaneKernel::Sse2), kernels.end());
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+    EXPECT_EQ(std::find(kernels.begin(), kernels.end(), TLaneKernel::Avx2) != kernels.end(), __builtin_cpu_supports("avx2") != 0);
+#endif
+    EXPECT_NE(std::find(kernels.begin(), kernels.end(), SearchLaneKernel()), kernels.end());
+}
+
+// Every node, every digit tuple, every kernel: the same numerator and denominator as
+// TQuickCatalogue::Evaluate, which shows that 16 bits hold them all; and the roots' values
+// from them.
+TEST(LaneEvaluationTest, EveryKernelGivesTheOneSetValuesForEveryDigitTuple)
+{
+    const TQuickCatalogue& catalogue = TQuickCatalogue::Instance();
+    TQuickCatalogue::TNodeValues expected;
+    TLaneValues lanes;
+    for (const TLaneKernel kernel : AvailableLaneKernels())
+        for (int first = 0; first < 10000; first += static_cast<int>(LaneCount)) {
+            const TLaneDigitSets sets = Batch(first);
+            EvaluateLanes(kernel, catalogue, sets, lanes);
+            ASSERT_EQ(lanes.size(), catalogue.FirstRoot());
+            for (std::size_t lane = 0; lane < LaneCount; ++lane) {
+                catalogue.Evaluate(sets[lane], expected);
+                for (std::size_t node = 0; node < catalogue.FirstRoot(); ++node) {
+                    ASSERT_EQ(lanes[node].Num[lane], expected[node].Num) << KernelName(kernel) << " node " << node << " at " << first + int(lane);
+                    ASSERT_EQ(lanes[node].Den[lane], expected[node].Den) << KernelName(kernel) << " node " << node << " at " << first + int(lane);
+                }
+                for (std::size_t root = 0; root < catalogue.TemplateCount(); ++root) {
+                    const TQuickValue v = LaneRootValue(catalogue, lanes, root, lane);
+                    const TQuickValue& e = expected[catalogue.FirstRoot() + root];
+                    ASSERT_TRUE(v.Num == e.Num && v.Den == e.Den) << KernelName(kernel) << " root " << root << " at " << first + int(lane);
+                }
+            }
+        }
+}
+
+// Every template of the value is marked, in every lane, by every kernel, and the kernels
+// mark alike; LaneValueIs tells the marks that are right.
+TEST(LaneEvaluationTest, MarksEveryTemplateOfTheValue)
+{
+    const TQuickCatalogue& catalogue = TQuickCatalogue::Instance();
+    const std::span<const TLaneKernel> kernels = AvailableLaneKernels();
+    TQuickCatalogue::TNodeValues one;
+    TLaneValues lanes;
+    std::vector<TLaneMask> masks(catalogue.TemplateCount()), firstMasks;
+    std::size_t wrongMarks = 0, rightMarks = 0;
+    for (int first = 0; first < 10000; first += static_cast<int>(LaneCount)) {
+        const TLaneDigitSets sets = Batch(first);
+        EvaluateLanes(TLaneKernel::Portable, catalogue, sets, lanes);
+        for (const std::int32_t value : {0, 1, 10, 24, 81, 6561, -10, 65546}) {
+            for (const TLaneKernel kernel : kernels) {
+                MarkVisitsOfValue(kernel, catalogue, lanes, value, masks);
+                if (kernel == kernels.front())
+                    firstMasks = masks;
+                ASSERT_EQ(masks, firstMasks) << KernelName(kernel) << " at " << first << ", value " << value;
+            }
+            for (std::size_t lane = 0; lane < LaneCount; ++lane) {
+                catalogue.Evaluate(sets[lane], one);
+                for (std::size_t visit = 0; visit < catalogue.TemplateCount(); ++visit) {
+                    const TQuickValue& v = catalogue.ValueOfVisit(visit, one);
+                    const bool isValue = v.Den != 0 && std::abs(std::int64_t{v.Num}) == std::int64_t{value} * std::abs(v.Den);
+                    const TLaneMask laneMask = masks[visit] & LaneBits(lane);
+                    ASSERT_TRUE(laneMask == 0 || laneMask == LaneBits(lane)) << KernelName(kernels.back()) << " visit " << visit;
+                    const bool marked = laneMask != 0;
+                    ASSERT_EQ(LaneValueIs(catalogue, lanes, visit, lane, value), isValue) << first + int(lane) << " visit " << visit;
+                    if (isValue) {
+                        ASSERT_TRUE(marked) << first + int(lane) << " visit " << visit << ", value " << value;
+                    }
+                    rightMarks += isValue;
+                    wrongMarks += marked && !isValue;
+                }
+            }
+        }
+    }
+    // Taken modulo 2^16, 65546 looks like 10: the exact test is needed.
+    EXPECT_GT(wrongMarks, 0u);
+    EXPECT_GT(rightMarks, 100000u);
+}
+
+TEST(LaneEvaluationTest, DigitAboveNineRaisesInEveryKernel)
+{
+    TLaneDigitSets sets = Batch(1350);
+    sets[5][2] = 10;
+    TLaneValues lanes;
+    for (const TLaneKernel kernel : AvailableLaneKernels())
+        EXPECT_THROW(EvaluateLanes(kernel, TQuickCatalogue::Instance(), sets, lanes), TRangeError) << KernelName(kernel);
+}
+
+}  // namespace
+}  // namespace zelka
