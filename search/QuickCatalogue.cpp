@@ -5,6 +5,19 @@
 #include <algorithm>
 #include <bit>
 #include <string>
+#include <version>
+
+// Where the standard library's vector works at compile time, the compiler builds the form of
+// Templates; with an older library (such as the WebAssembly build's), or clang before 15 (which
+// cannot run libstdc++'s), the first search does.
+#if defined(__cpp_lib_constexpr_vector) && __cpp_lib_constexpr_vector >= 201907L && \
+    !(defined(__clang__) && __clang_major__ < 15)
+#define ZELKA_CATALOGUE_CONSTEXPR constexpr
+#define ZELKA_CATALOGUE_AT_COMPILE_TIME 1
+#else
+#define ZELKA_CATALOGUE_CONSTEXPR
+#define ZELKA_CATALOGUE_AT_COMPILE_TIME 0
+#endif
 
 #include "Templates.h"
 #include "ZelkaErrors.h"
@@ -42,10 +55,10 @@ struct TSkeletonText {
     }
 };
 
-// constexpr, so that the compiler builds the form of Templates and start-up only copies it.
+// constexpr where the library allows, so that the compiler builds the form of Templates.
 // Equal subexpressions of different templates become one node: a node is known by its
 // operator and its two operand nodes, which are shared already.
-constexpr TCatalogueForm BuildCatalogueForm(std::span<const std::string_view> templates)
+ZELKA_CATALOGUE_CONSTEXPR TCatalogueForm BuildCatalogueForm(std::span<const std::string_view> templates)
 {
     struct TBuildNode {
         char Operator;
@@ -185,7 +198,8 @@ struct TTemplatesForm {
     std::array<TTemplateSkeleton, TemplateCount> SkeletonOfVisit{};
 };
 
-constexpr TTemplatesForm TemplatesForm = [] {
+ZELKA_CATALOGUE_CONSTEXPR TTemplatesForm MakeTemplatesForm()
+{
     const TCatalogueForm form = BuildCatalogueForm(Templates);
     TTemplatesForm fixed;
     std::copy(form.Nodes.begin(), form.Nodes.end(), fixed.Nodes.begin());
@@ -198,7 +212,21 @@ constexpr TTemplatesForm TemplatesForm = [] {
     std::copy(form.RootOfVisit.begin(), form.RootOfVisit.end(), fixed.RootOfVisit.begin());
     std::copy(form.SkeletonOfVisit.begin(), form.SkeletonOfVisit.end(), fixed.SkeletonOfVisit.begin());
     return fixed;
-}();
+}
+
+#if ZELKA_CATALOGUE_AT_COMPILE_TIME
+constexpr TTemplatesForm TemplatesFormBuilt = MakeTemplatesForm();
+const TTemplatesForm& TemplatesForm()
+{
+    return TemplatesFormBuilt;
+}
+#else
+const TTemplatesForm& TemplatesForm()
+{
+    static const TTemplatesForm form = MakeTemplatesForm();
+    return form;
+}
+#endif
 
 }  // namespace
 
@@ -211,10 +239,10 @@ void CheckDigitSet(const TDigitSet& digits)
 
 const TQuickCatalogue& TQuickCatalogue::Instance()
 {
-    static const TQuickCatalogue catalogue(std::span(TemplatesForm.Nodes.data(), TemplatesForm.NodeCount),
-                                           std::span(TemplatesForm.Segments.data(), TemplatesForm.SegmentCount),
-                                           TemplatesForm.RootVisit, TemplatesForm.RootOfVisit,
-                                           TemplatesForm.SkeletonOfVisit);
+    const TTemplatesForm& form = TemplatesForm();
+    static const TQuickCatalogue catalogue(std::span(form.Nodes.data(), form.NodeCount),
+                                           std::span(form.Segments.data(), form.SegmentCount), form.RootVisit,
+                                           form.RootOfVisit, form.SkeletonOfVisit);
     return catalogue;
 }
 
