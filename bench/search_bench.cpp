@@ -75,15 +75,5 @@ void EvaluateLanes(benchmark::State& state)
 }
 BENCHMARK(EvaluateLanes)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
-// Every whole number one digit set reaches.
-void ReachedValues(benchmark::State& state)
-{
-    zelka::TReachedValues reached;
-    for (auto _ : state) {
-        zelka::ReachedValues({1, 3, 5, 7}, reached);
-        benchmark::DoNotOptimize(reached);
-    }
-}
-BENCHMARK(ReachedValues)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

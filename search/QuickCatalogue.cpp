@@ -314,17 +314,4 @@ TRenderedText TQuickCatalogue::RenderVisit(std::size_t visit, const TDigitSet& d
     return text;
 }
 
-void ReachedValues(const TDigitSet& digits, TReachedValues& reached)
-{
-    const TQuickCatalogue& catalogue = TQuickCatalogue::Instance();
-    thread_local TQuickCatalogue::TNodeValues values;
-    catalogue.Evaluate(digits, values);
-    reached.reset();
-    for (std::size_t root = 0; root < catalogue.TemplateCount(); ++root) {
-        std::int32_t value = 0;
-        if (IntegerValueInRange(values[catalogue.FirstRoot() + root], 0, LargestValue, value))
-            reached.set(static_cast<std::size_t>(value));
-    }
-}
-
 }  // namespace zelka

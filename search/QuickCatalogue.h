@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -107,15 +106,6 @@ private:
     std::span<const TTemplateSkeleton> SkeletonOfVisit;
 };
 
-// The largest value the catalogue reaches: 9 × 9 × 9 × 9.
-inline constexpr std::int32_t LargestValue = 6561;
-// One bit for each whole number 0 to LargestValue.
-using TReachedValues = std::bitset<LargestValue + 1>;
-
-// Sets in reached exactly the whole numbers that are the absolute value of some template
-// of Templates over these digits (clearing the others); raises TRangeError for a digit
-// above 9.
-void ReachedValues(const TDigitSet& digits, TReachedValues& reached);
 
 // True when v is defined and its absolute value is an integer from min to max, which is
 // then value. value may be set when the result is false.

@@ -83,28 +83,6 @@ TEST(QuickCatalogueTest, EvaluateRaisesForADigitAboveNine)
     }
 }
 
-// Every value some template reaches, exactly, for every digit set in non-decreasing order.
-TEST(QuickCatalogueTest, ReachedValuesAreTheIntegerValuesOfEvaluateTemplate)
-{
-    TReachedValues reached;
-    reached.set();
-    for (int tuple = 0; tuple < 10000; ++tuple) {
-        const TDigitSet digits = DigitsOfTuple(tuple);
-        if (!std::is_sorted(digits.begin(), digits.end()))
-            continue;
-        TReachedValues expected;
-        for (const std::string_view t : Templates) {
-            TFraction value;
-            EvaluateTemplate(t, digits, value);
-            if (value.Den == 1 && value.Num != FailedValue)
-                expected.set(static_cast<std::size_t>(value.Num));
-        }
-        ReachedValues(digits, reached);
-        ASSERT_EQ(reached, expected) << tuple;
-    }
-    EXPECT_THROW(ReachedValues({1, 2, 3, 10}, reached), TRangeError);
-}
-
 TEST(QuickCatalogueTest, RangeTestHonoursBothBounds)
 {
     struct TCase {
