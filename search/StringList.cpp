@@ -28,10 +28,14 @@ void TStringList::Insert(std::size_t position, std::string_view line)
 {
     if (position > FLines.size())
         throw TRangeError("insertion at " + std::to_string(position) + " into a list of " + std::to_string(FLines.size()));
-    const auto offset = static_cast<std::uint32_t>(FText.size());
+    const std::pair<std::uint32_t, std::uint32_t> entry{static_cast<std::uint32_t>(FText.size()),
+                                                        static_cast<std::uint32_t>(line.size())};
     FText.append(line);
-    FLines.insert(FLines.begin() + static_cast<std::ptrdiff_t>(position),
-                  {offset, static_cast<std::uint32_t>(line.size())});
+    // The searches append nearly every line, in order.
+    if (position == FLines.size())
+        FLines.push_back(entry);
+    else
+        FLines.insert(FLines.begin() + static_cast<std::ptrdiff_t>(position), entry);
 }
 
 }  // namespace zelka
