@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 # Times the web page in headless Chromium: opening it from disk until it can calculate, and
-# a press on 計算 until the lines are laid out in the text area. Prints medians; asserts nothing.
+# a press on 計算 until the lines are in the text area and until they are laid out. Prints
+# medians; asserts nothing.
 #
 # Environment: ZELKA_PAGE (the built page).
 import os
@@ -30,12 +31,13 @@ def Open(driver):
     return driver.execute_script("return window.ZelkaUsableAt")
 
 
-def PressTime(driver, button):
+# The times from a press to the lines stored in the text area and to the lines laid out.
+def PressTimes(driver, button):
     actions = ActionBuilder(driver)
     actions.pointer_action.move_to(driver.find_element(By.ID, "ButtonRun")).pointer_down(button).pointer_up(button)
     actions.perform()
     timings = driver.execute_script("return window.ZelkaTimings")
-    return timings["Shown"] - timings["Pressed"]
+    return timings["Stored"] - timings["Pressed"], timings["Shown"] - timings["Pressed"]
 
 
 def Summary(name, times):
@@ -54,8 +56,11 @@ def main():
     try:
         driver.set_window_size(1024, 700)
         Summary("opened from disk to usable", [Open(driver) for _ in range(OPENINGS)])
-        Summary("left press to the 2 lines of 1357", [PressTime(driver, MouseButton.LEFT) for _ in range(PRESSES)])
-        Summary("right press to the 715 survey lines", [PressTime(driver, MouseButton.RIGHT) for _ in range(PRESSES)])
+        for name, button in [("left press to the 2 lines of 1357", MouseButton.LEFT),
+                             ("right press to the 715 survey lines", MouseButton.RIGHT)]:
+            times = [PressTimes(driver, button) for _ in range(PRESSES)]
+            Summary(name + " in the text area", [stored for stored, _ in times])
+            Summary(name + " laid out", [shown for _, shown in times])
     finally:
         driver.quit()
         shutil.rmtree(profile, ignore_errors=True)
