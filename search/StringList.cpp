@@ -1,6 +1,8 @@
 // The compact string list.
 #include "StringList.h"
 
+#include <algorithm>
+
 #include "ZelkaErrors.h"
 
 namespace zelka {
@@ -15,7 +17,8 @@ std::string_view TStringList::operator[](std::size_t index) const
 
 void TStringList::Clear()
 {
-    FText.clear();
+    FTextLength = 0;
+    FRoom = 0;
     FLines.clear();
 }
 
@@ -28,14 +31,32 @@ void TStringList::Insert(std::size_t position, std::string_view line)
 {
     if (position > FLines.size())
         throw TRangeError("insertion at " + std::to_string(position) + " into a list of " + std::to_string(FLines.size()));
-    const std::pair<std::uint32_t, std::uint32_t> entry{static_cast<std::uint32_t>(FText.size()),
+    const std::pair<std::uint32_t, std::uint32_t> entry{static_cast<std::uint32_t>(FTextLength),
                                                         static_cast<std::uint32_t>(line.size())};
-    FText.append(line);
+    if (FText.size() - FTextLength < line.size()) {
+        const std::string kept(line);  // line may lie in the text, which growing moves
+        std::copy(kept.begin(), kept.end(), AppendRoom(kept.size()));
+    } else {
+        std::copy(line.begin(), line.end(), AppendRoom(line.size()));
+    }
+    FTextLength += line.size();
+    FRoom = 0;
     // The searches append nearly every line, in order.
     if (position == FLines.size())
         FLines.push_back(entry);
     else
         FLines.insert(FLines.begin() + static_cast<std::ptrdiff_t>(position), entry);
+}
+
+void TStringList::Grow(std::size_t maxLength)
+{
+    // By doubling, so that a list refilled line by line soon stops growing.
+    FText.resize(std::max(2 * FText.size(), FTextLength + maxLength));
+}
+
+void TStringList::RaiseBeyondRoom(std::size_t length) const
+{
+    throw TRangeError("a line of " + std::to_string(length) + " bytes written into room for " + std::to_string(FRoom));
 }
 
 }  // namespace zelka

@@ -31,8 +31,36 @@ public:
     // Puts line before the line at position; position = Count() appends. Raises TRangeError beyond.
     void Insert(std::size_t position, std::string_view line);
 
+    // Room after the last line for a line of at most maxLength bytes, written there in place
+    // and then appended by AppendWritten; the room lasts until the list next changes.
+    char* AppendRoom(std::size_t maxLength)
+    {
+        if (FText.size() - FTextLength < maxLength)
+            Grow(maxLength);
+        FRoom = maxLength;
+        return FText.data() + FTextLength;
+    }
+    // Appends the first length bytes of the room AppendRoom gave as a line; raises
+    // TRangeError when length is more than that room.
+    void AppendWritten(std::size_t length)
+    {
+        if (length > FRoom)
+            RaiseBeyondRoom(length);
+        FLines.emplace_back(static_cast<std::uint32_t>(FTextLength), static_cast<std::uint32_t>(length));
+        FTextLength += length;
+        FRoom = 0;
+    }
+
 private:
+    // Room for maxLength bytes more than the lines take.
+    void Grow(std::size_t maxLength);
+    [[noreturn]] void RaiseBeyondRoom(std::size_t length) const;
+
+    // The lines end to end in FText's first FTextLength bytes; the rest is room to write in,
+    // so that a line is written once, where it stays.
     std::string FText;
+    std::size_t FTextLength = 0;
+    std::size_t FRoom = 0;  // what the last AppendRoom asked for
     std::vector<std::pair<std::uint32_t, std::uint32_t>> FLines;  // offset and length in FText
 };
 

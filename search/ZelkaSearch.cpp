@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <span>
+#include <utility>
 
 #include "CheckedInt.h"
 #include "QuickCatalogue.h"
@@ -29,23 +31,17 @@ namespace {
 // (then the expression is shorter), "=", and an int32 in at most 11 characters.
 constexpr std::size_t ResultLineExtra = 10 + 1 + 11;
 
-// FormatResultLine into out, which has room for expr.size() + ResultLineExtra bytes;
-// returns the line's length. Written byte by byte: this runs for every line listed.
-std::size_t FormatResultLineInto(std::string_view expr, std::int32_t value, char* out)
+// "=" and the value right-aligned in 3 characters at p; returns the end. Written byte by
+// byte: this runs for every line listed.
+char* WriteEqualsValue(std::int32_t value, char* p)
 {
-    constexpr std::size_t ExprWidth = 10;
     constexpr std::size_t ValueWidth = 3;
-    char* p = out;
-    if (expr.size() < ExprWidth)
-        p = std::fill_n(p, ExprWidth - expr.size(), ' ');
-    std::memcpy(p, expr.data(), expr.size());
-    p += expr.size();
     *p++ = '=';
     if (value >= 0 && value <= 999) {  // nearly every line: three characters
         p[0] = value >= 100 ? static_cast<char>('0' + value / 100) : ' ';
         p[1] = value >= 10 ? static_cast<char>('0' + value / 10 % 10) : ' ';
         p[2] = static_cast<char>('0' + value % 10);
-        return static_cast<std::size_t>(p + 3 - out);
+        return p + 3;
     }
     // The value's decimal digits, written from the right.
     std::array<char, 12> digits;
@@ -61,7 +57,61 @@ std::size_t FormatResultLineInto(std::string_view expr, std::int32_t value, char
     const auto valueLength = static_cast<std::size_t>(end - first);
     if (valueLength < ValueWidth)
         p = std::fill_n(p, ValueWidth - valueLength, ' ');
-    return static_cast<std::size_t>(std::copy(first, end, p) - out);
+    return std::copy(first, end, p);
+}
+
+constexpr std::size_t ExprWidth = 10;
+
+// FormatResultLine into out, which has room for expr.size() + ResultLineExtra bytes;
+// returns the line's length.
+std::size_t FormatResultLineInto(std::string_view expr, std::int32_t value, char* out)
+{
+    char* p = out;
+    if (expr.size() < ExprWidth)
+        p = std::fill_n(p, ExprWidth - expr.size(), ' ');
+    std::memcpy(p, expr.data(), expr.size());
+    return static_cast<std::size_t>(WriteEqualsValue(value, p + expr.size()) - out);
+}
+
+// FormatResultLineInto for a rendering, which is copied whole, a fixed length being the
+// quickest to copy: out has room for TRenderedText::MaxLength + ResultLineExtra bytes.
+std::size_t FormatRenderingLineInto(const TRenderedText& expr, std::int32_t value, char* out)
+{
+    if (expr.Length < ExprWidth)  // never so for the catalogue's renderings
+        return FormatResultLineInto(expr.Text(), value, out);
+    std::memcpy(out, expr.Bytes.data(), TRenderedText::MaxLength);
+    return static_cast<std::size_t>(WriteEqualsValue(value, out + expr.Length) - out);
+}
+
+// The most FormatRenderingLineInto writes.
+constexpr std::size_t RenderingLineRoom = TRenderedText::MaxLength + ResultLineExtra;
+
+// Sorts keys, given in order of their low lowBits bits, by the rest of them, below 2^16:
+// two stable passes, each placing the keys by one byte, which for the few hundred keys of a
+// search is quicker than comparing. A pass where every key has the same byte is skipped.
+void SortKeysByHighBits(std::span<std::uint32_t> keys, unsigned lowBits)
+{
+    constexpr std::size_t PassCount = 2;
+    const auto byteOf = [lowBits](std::uint32_t key, std::size_t pass) { return key >> (lowBits + 8 * pass) & 0xFF; };
+    std::array<std::array<std::uint32_t, 256>, PassCount> counts{};
+    for (const std::uint32_t key : keys)
+        for (std::size_t pass = 0; pass < PassCount; ++pass)
+            ++counts[pass][byteOf(key, pass)];
+    std::array<std::uint32_t, TemplateCount> scratch;
+    std::span<std::uint32_t> from = keys, to(scratch.data(), keys.size());
+    for (std::size_t pass = 0; pass < PassCount && !keys.empty(); ++pass) {
+        std::array<std::uint32_t, 256>& next = counts[pass];  // the counts, then where each byte goes next
+        if (next[byteOf(from[0], pass)] == keys.size())
+            continue;
+        std::uint32_t position = 0;
+        for (std::uint32_t& count : next)
+            position += std::exchange(count, position);
+        for (const std::uint32_t key : from)
+            to[next[byteOf(key, pass)]++] = key;
+        std::swap(from, to);
+    }
+    if (from.data() != keys.data())
+        std::copy(from.begin(), from.end(), keys.begin());
 }
 
 }  // namespace
@@ -107,7 +157,7 @@ void TZelkaSearch::Search(const TDigitSet& digits, std::size_t lineLimit)
     // values as visited.
     constexpr unsigned VisitBits = 10;
     static_assert(TemplateCount <= (1u << VisitBits));  // the one catalogue the search uses
-    std::array<std::uint32_t, TemplateCount> keys;
+    std::array<std::uint32_t, TemplateCount> keyOfRoot;
     const std::size_t firstRoot = catalogue.FirstRoot();
     const std::span<const std::uint16_t> visitOfRoot = catalogue.VisitsInRootOrder();
     // Every root's key, or NotListed, in a loop without branches that the compiler turns
@@ -125,23 +175,27 @@ void TZelkaSearch::Search(const TDigitSet& digits, std::size_t lineLimit)
         const auto whole = static_cast<std::int32_t>(static_cast<float>(num) / static_cast<float>(divisor));
         const bool listed = (den != 0) & (whole * den == num) & (whole >= min) & (whole <= max);
         const std::uint32_t key = static_cast<std::uint32_t>(whole) << VisitBits | visits[root];
-        keys[root] = listed ? key : NotListed;
+        keyOfRoot[root] = listed ? key : NotListed;
     }
-    // The listed keys to the front, in place.
+    // The listed keys to the front, in visiting order.
+    const std::span<const std::uint16_t> rootOfVisit = catalogue.RootsInVisitingOrder();
+    std::array<std::uint32_t, TemplateCount> listedKeys;
     std::size_t keyCount = 0;
-    for (std::size_t root = 0; root < templateCount; ++root) {
-        keys[keyCount] = keys[root];
-        keyCount += keys[root] != NotListed;
+    for (const std::uint16_t root : rootOfVisit) {
+        listedKeys[keyCount] = keyOfRoot[root];
+        keyCount += keyOfRoot[root] != NotListed;
     }
 
     // The survey needs three lines, so only the smallest keys are put in order at first;
     // repeated renderings may take the walk below further, and then more are ordered.
-    const auto begin = keys.begin();
+    const auto begin = listedKeys.begin();
     const auto end = begin + static_cast<std::ptrdiff_t>(keyCount);
     std::size_t orderedCount = 0;
     const auto orderUpTo = [&](std::size_t count) {
         const std::size_t newCount = std::min(keyCount, count);
-        if (newCount == keyCount)
+        if (newCount == keyCount && orderedCount == 0)  // in visiting order, values below 6562
+            SortKeysByHighBits(std::span(listedKeys.data(), keyCount), VisitBits);
+        else if (newCount == keyCount)
             std::sort(begin + static_cast<std::ptrdiff_t>(orderedCount), end);
         else
             std::partial_sort(begin + static_cast<std::ptrdiff_t>(orderedCount), begin + static_cast<std::ptrdiff_t>(newCount), end);
@@ -158,11 +212,15 @@ void TZelkaSearch::Search(const TDigitSet& digits, std::size_t lineLimit)
     for (std::size_t k = 0; k < keyCount && FResults.Count() < lineLimit; ++k) {
         if (k == orderedCount)
             orderUpTo(2 * k);
-        const std::size_t visit = keys[k] & ((1u << VisitBits) - 1);
-        const auto value = static_cast<std::int32_t>(keys[k] >> VisitBits);
+        const std::size_t visit = listedKeys[k] & ((1u << VisitBits) - 1);
+        const auto value = static_cast<std::int32_t>(listedKeys[k] >> VisitBits);
         const TRenderedText expr = catalogue.RenderVisit(visit, digits);
-        if (!digitsRepeat || seen.IsNew(expr.Text()))
-            AddResult(expr.Text(), value);
+        if (digitsRepeat && !seen.IsNew(expr.Text()))
+            continue;
+        // What AddResult does, with nothing to check: the values come in order, none negative,
+        // and the line is written once, straight into the list.
+        FValues[FResults.Count()] = value;
+        FResults.AppendWritten(FormatRenderingLineInto(expr, value, FResults.AppendRoom(RenderingLineRoom)));
     }
 }
 
@@ -283,8 +341,8 @@ void TZelkaSearch::SurveyLanes(const TLaneDigitSets& digitSets, std::size_t lane
             }
         } else {
             for (std::size_t j = 0; j < found[lane].Count; ++j) {
-                std::array<char, TRenderedText::MaxLength + ResultLineExtra> result;
-                line.append(result.data(), FormatResultLineInto(found[lane].Expr[j].Text(), found[lane].Value[j], result.data()));
+                std::array<char, RenderingLineRoom> result;
+                line.append(result.data(), FormatRenderingLineInto(found[lane].Expr[j], found[lane].Value[j], result.data()));
                 line += SurveySeparator;
             }
         }
