@@ -307,10 +307,8 @@ void TQuickCatalogue::Evaluate(const TDigitSet& digits, TNodeValues& values) con
 
 TRenderedText TQuickCatalogue::RenderVisit(std::size_t visit, const TDigitSet& digits) const
 {
-    const TTemplateSkeleton& s = SkeletonOfVisit[visit];
-    TRenderedText text = s.Skeleton;
-    for (std::size_t letter = 0; letter < 4; ++letter)
-        text.Bytes[s.LetterPosition[letter]] = static_cast<char>('0' + digits[letter]);
+    TRenderedText text;
+    text.Length = RenderVisitInto(visit, digits, text.Bytes.data());
     return text;
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -89,6 +90,16 @@ public:
     // RenderTemplate of the template visited at visit, without building intermediate
     // texts; digits 0 to 9.
     TRenderedText RenderVisit(std::size_t visit, const TDigitSet& digits) const;
+    // RenderVisit's text written at out, which has room for TRenderedText::MaxLength bytes
+    // (more may be written than the text takes); returns the text's length.
+    std::size_t RenderVisitInto(std::size_t visit, const TDigitSet& digits, char* out) const
+    {
+        const TTemplateSkeleton& s = SkeletonOfVisit[visit];
+        std::memcpy(out, s.Skeleton.Bytes.data(), TRenderedText::MaxLength);  // a fixed length copies fastest
+        for (std::size_t letter = 0; letter < 4; ++letter)
+            out[s.LetterPosition[letter]] = static_cast<char>('0' + digits[letter]);
+        return s.Skeleton.Length;
+    }
 
 private:
     TQuickCatalogue(std::span<const TCatalogueNode> nodes, std::span<const TCatalogueSegment> segments,

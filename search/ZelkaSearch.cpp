@@ -31,18 +31,26 @@ namespace {
 // (then the expression is shorter), "=", and an int32 in at most 11 characters.
 constexpr std::size_t ResultLineExtra = 10 + 1 + 11;
 
-// "=" and the value right-aligned in 3 characters at p; returns the end. Written byte by
-// byte: this runs for every line listed.
+// "=" and the value right-aligned in 3 characters, for every value from 0 to 999: nearly
+// every line's ending, copied from here as one word.
+constexpr auto ShortValueTexts = [] {
+    std::array<std::array<char, 4>, 1000> texts{};
+    for (int value = 0; value < 1000; ++value)
+        texts[static_cast<std::size_t>(value)] = {'=', value >= 100 ? static_cast<char>('0' + value / 100) : ' ',
+                                                  value >= 10 ? static_cast<char>('0' + value / 10 % 10) : ' ',
+                                                  static_cast<char>('0' + value % 10)};
+    return texts;
+}();
+
+// "=" and the value right-aligned in 3 characters at p; returns the end.
 char* WriteEqualsValue(std::int32_t value, char* p)
 {
     constexpr std::size_t ValueWidth = 3;
-    *p++ = '=';
-    if (value >= 0 && value <= 999) {  // nearly every line: three characters
-        p[0] = value >= 100 ? static_cast<char>('0' + value / 100) : ' ';
-        p[1] = value >= 10 ? static_cast<char>('0' + value / 10 % 10) : ' ';
-        p[2] = static_cast<char>('0' + value % 10);
-        return p + 3;
+    if (value >= 0 && value <= 999) {
+        std::memcpy(p, ShortValueTexts[static_cast<std::size_t>(value)].data(), 4);
+        return p + 4;
     }
+    *p++ = '=';
     // The value's decimal digits, written from the right.
     std::array<char, 12> digits;
     char* const end = digits.data() + digits.size();
@@ -85,6 +93,18 @@ std::size_t FormatRenderingLineInto(const TRenderedText& expr, std::int32_t valu
 
 // The most FormatRenderingLineInto writes.
 constexpr std::size_t RenderingLineRoom = TRenderedText::MaxLength + ResultLineExtra;
+
+// Makes the expression of exprLength bytes at line its result line (FormatResultLineInto)
+// in place, line having room for RenderingLineRoom bytes; returns the line's length.
+std::size_t FinishResultLine(char* line, std::size_t exprLength, std::int32_t value)
+{
+    if (exprLength < ExprWidth) {  // never so for the catalogue's renderings
+        std::memmove(line + (ExprWidth - exprLength), line, exprLength);
+        std::fill_n(line, ExprWidth - exprLength, ' ');
+        exprLength = ExprWidth;
+    }
+    return static_cast<std::size_t>(WriteEqualsValue(value, line + exprLength) - line);
+}
 
 // Sorts keys, given in order of their low lowBits bits, by the rest of them, below 2^16:
 // two stable passes, each placing the keys by one byte, which for the few hundred keys of a
@@ -214,13 +234,14 @@ void TZelkaSearch::Search(const TDigitSet& digits, std::size_t lineLimit)
             orderUpTo(2 * k);
         const std::size_t visit = listedKeys[k] & ((1u << VisitBits) - 1);
         const auto value = static_cast<std::int32_t>(listedKeys[k] >> VisitBits);
-        const TRenderedText expr = catalogue.RenderVisit(visit, digits);
-        if (digitsRepeat && !seen.IsNew(expr.Text()))
+        // What AddResult does, with nothing to check (the values come in order, none
+        // negative), and the line written once, straight into the list.
+        char* const line = FResults.AppendRoom(RenderingLineRoom);
+        const std::size_t exprLength = catalogue.RenderVisitInto(visit, digits, line);
+        if (digitsRepeat && !seen.IsNew(std::string_view(line, exprLength)))
             continue;
-        // What AddResult does, with nothing to check: the values come in order, none negative,
-        // and the line is written once, straight into the list.
         FValues[FResults.Count()] = value;
-        FResults.AppendWritten(FormatRenderingLineInto(expr, value, FResults.AppendRoom(RenderingLineRoom)));
+        FResults.AppendWritten(FinishResultLine(line, exprLength, value));
     }
 }
 
