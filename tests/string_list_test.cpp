@@ -1,6 +1,7 @@
 // Tests of the compact string list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,55 @@ TEST(StringListTest, OutOfRangePositionsRaise)
     EXPECT_THROW(list[1], TRangeError);
     EXPECT_THROW(list.Insert(2, "x"), TRangeError);
     EXPECT_EQ(LinesOf(list), (std::vector<std::string>{"only"}));
+}
+
+TEST(StringListTest, LinesWrittenInPlaceJoinTheOthers)
+{
+    TStringList list;
+    list.Append("first");
+    // Enough lines to make the text grow several times under lines written in place.
+    std::vector<std::string> expected{"first"};
+    for (int i = 0; i < 200; ++i) {
+        const std::string line = "line " + std::to_string(i);
+        char* room = list.AppendRoom(line.size() + 5);
+        std::copy(line.begin(), line.end(), room);
+        std::fill_n(room + line.size(), 5, '#');  // written but not taken
+        list.AppendWritten(line.size());
+        expected.push_back(line);
+    }
+    list.AppendRoom(3);
+    list.AppendWritten(0);
+    expected.emplace_back();
+    list.Insert(1, "inserted");
+    expected.insert(expected.begin() + 1, "inserted");
+    EXPECT_EQ(LinesOf(list), expected);
+
+    list.Clear();
+    std::copy_n("abc", 3, list.AppendRoom(3));
+    list.AppendWritten(2);
+    EXPECT_EQ(LinesOf(list), (std::vector<std::string>{"ab"}));
+}
+
+TEST(StringListTest, WritingBeyondTheRoomRaises)
+{
+    TStringList list;
+    list.AppendRoom(4);
+    EXPECT_THROW(list.AppendWritten(5), TRangeError);
+    list.AppendWritten(0);
+    // Room lasts only until the list changes.
+    list.AppendRoom(4);
+    list.Append("x");
+    EXPECT_THROW(list.AppendWritten(1), TRangeError);
+    EXPECT_EQ(LinesOf(list), (std::vector<std::string>{"", "x"}));
+}
+
+TEST(StringListTest, AppendsItsOwnLinesWhileGrowing)
+{
+    TStringList list;
+    list.Append(std::string(100, 'a'));
+    for (int i = 0; i < 20; ++i)
+        list.Append(list[list.Count() - 1]);
+    EXPECT_EQ(LinesOf(list), std::vector<std::string>(21, std::string(100, 'a')));
 }
 
 }  // namespace
