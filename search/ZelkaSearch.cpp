@@ -142,17 +142,36 @@ void FormatResultLine(std::string_view expr, std::int32_t value, std::string& ou
     out.resize(FormatResultLineInto(expr, value, out.data()));
 }
 
+namespace {
+
+// FormatSurveyPrefix into line, in place of what it held: a line reused from set to set
+// allocates nothing.
+void AssignSurveyPrefix(const TDigitSet& digits, std::string& line)
+{
+    line.clear();
+    for (const std::uint8_t digit : digits) {
+        if (digit > 9)
+            line += std::to_string(digit);
+        else
+            line += static_cast<char>('0' + digit);
+    }
+    line += ": ";
+}
+
+// Two templates can render alike only when digits repeat: distinct templates over distinct
+// digits read differently.
+bool DigitsRepeat(const TDigitSet& digits)
+{
+    return digits[0] == digits[1] || digits[0] == digits[2] || digits[0] == digits[3] || digits[1] == digits[2] ||
+           digits[1] == digits[3] || digits[2] == digits[3];
+}
+
+}  // namespace
+
 std::string FormatSurveyPrefix(const TDigitSet& digits)
 {
     std::string prefix;
-    prefix.reserve(digits.size() + 2);
-    for (const std::uint8_t digit : digits) {
-        if (digit > 9)
-            prefix += std::to_string(digit);
-        else
-            prefix += static_cast<char>('0' + digit);
-    }
-    prefix += ": ";
+    AssignSurveyPrefix(digits, prefix);
     return prefix;
 }
 
@@ -223,11 +242,9 @@ void TZelkaSearch::Search(const TDigitSet& digits, std::size_t lineLimit)
     };
     orderUpTo(lineLimit);
 
-    // Two templates can render alike only when digits repeat (distinct templates over
-    // distinct digits read differently), and then they have the same value, so the first of
-    // them in this order is also the first visited: the one listed.
-    const bool digitsRepeat = digits[0] == digits[1] || digits[0] == digits[2] || digits[0] == digits[3] ||
-                              digits[1] == digits[2] || digits[1] == digits[3] || digits[2] == digits[3];
+    // Two templates that render alike have the same value, so the first of them in this
+    // order is also the first visited: the one listed.
+    const bool digitsRepeat = DigitsRepeat(digits);
     TSeenList seen(digitsRepeat ? std::min(keyCount, lineLimit) : 0);
     for (std::size_t k = 0; k < keyCount && FResults.Count() < lineLimit; ++k) {
         if (k == orderedCount)
@@ -287,7 +304,8 @@ void TZelkaSearch::SearchAllSets(TOutputLines& lines)
     }
 
     Search(sets[lastSet], std::numeric_limits<std::size_t>::max());
-    std::string line = FormatSurveyPrefix(sets[lastSet]);
+    std::string line;
+    AssignSurveyPrefix(sets[lastSet], line);
     for (std::size_t j = 0; j < SurveyExpressionCount && j < FResults.Count(); ++j) {
         line += FResults[j];
         line += SurveySeparator;
@@ -305,7 +323,7 @@ void TZelkaSearch::SurveyLanes(const TLaneDigitSets& digitSets, std::size_t lane
     const TQuickCatalogue& catalogue = TQuickCatalogue::Instance();
     const TLaneKernel kernel = SearchLaneKernel();
     EvaluateLanes(kernel, catalogue, digitSets, FLaneValues);
-    FVisitLanes.resize((catalogue.TemplateCount() + 1) / 2 * 2);  // whole words; the spare entry stays 0
+    FVisitLanes.resize((catalogue.TemplateCount() + 3) / 4 * 4);  // whole fours; the spare entries stay 0
 
     struct TFirstLines {
         std::array<TRenderedText, SurveyExpressionCount> Expr;
@@ -321,12 +339,12 @@ void TZelkaSearch::SurveyLanes(const TLaneDigitSets& digitSets, std::size_t lane
         const auto v = static_cast<std::int32_t>(value);
         MarkVisitsOfValue(kernel, catalogue, FLaneValues, v, FVisitLanes);
         for (std::size_t visit = 0; visit < catalogue.TemplateCount() && openLanes != 0; ++visit) {
-            // Most masks are empty in the open lanes: skip them two at a time.
-            if (visit % 2 == 0) {
-                std::uint64_t two = 0;
-                std::memcpy(&two, FVisitLanes.data() + visit, sizeof two);
-                if ((two & (openLanes * 0x1'0000'0001u)) == 0) {
-                    ++visit;
+            // Most masks are empty in the open lanes: skip them four at a time.
+            if (visit % 4 == 0) {
+                std::array<std::uint64_t, 2> four{};
+                std::memcpy(four.data(), FVisitLanes.data() + visit, sizeof four);
+                if (((four[0] | four[1]) & (openLanes * 0x1'0000'0001u)) == 0) {
+                    visit += 3;
                     continue;
                 }
             }
@@ -338,7 +356,7 @@ void TZelkaSearch::SurveyLanes(const TLaneDigitSets& digitSets, std::size_t lane
                 TFirstLines& f = found[lane];
                 const TRenderedText expr = catalogue.RenderVisit(visit, digitSets[lane]);
                 // A repeated rendering is of the same value and was met earlier in this pass.
-                const bool repeated = std::any_of(f.Expr.begin(), f.Expr.begin() + static_cast<std::ptrdiff_t>(f.Count),
+                const bool repeated = DigitsRepeat(digitSets[lane]) && std::any_of(f.Expr.begin(), f.Expr.begin() + static_cast<std::ptrdiff_t>(f.Count),
                                                   [&](const TRenderedText& e) { return e.Text() == expr.Text(); });
                 if (repeated)
                     continue;
@@ -353,7 +371,7 @@ void TZelkaSearch::SurveyLanes(const TLaneDigitSets& digitSets, std::size_t lane
 
     std::string line;
     for (std::size_t lane = 0; lane < laneCount; ++lane) {
-        line = FormatSurveyPrefix(digitSets[lane]);
+        AssignSurveyPrefix(digitSets[lane], line);
         if ((openLanes & LaneBits(lane)) != 0 && !allValuesTaken) {
             Search(digitSets[lane], SurveyExpressionCount);
             for (std::size_t j = 0; j < FResults.Count(); ++j) {
