@@ -80,24 +80,30 @@ void EvaluateRunPortable(const TCatalogueNode* nodes, TLaneValue* v, std::size_t
     }
 }
 
-// The roots from begin to end, each computed and tested; see MarkVisitsOfValue.
+// The roots from begin to end, each computed and tested; see MarkVisitsOfTwoValues.
 template <char Op>
 void MarkRunPortable(const TQuickCatalogue& catalogue, const TLaneValue* v, std::size_t begin, std::size_t end,
-                     std::int32_t value, TLaneMask* masks)
+                     std::int32_t value, TLaneMask* masks, TLaneMask* nextMasks)
 {
     const TCatalogueNode* nodes = catalogue.NodeList().data();
     const std::uint32_t times = static_cast<std::uint16_t>(value);
     for (std::size_t node = begin; node < end; ++node) {
         TLaneValue x;
         CombinePortable<Op>(v[nodes[node].Left], v[nodes[node].Right], x);
-        TLaneMask mask = 0;
+        TLaneMask mask = 0, nextMask = 0;
         for (std::size_t lane = 0; lane < LaneCount; ++lane) {
             const std::int16_t target = Lane(Bits(x.Den[lane]) * times);
+            const std::int16_t nextTarget = Lane(Bits(target) + Bits(x.Den[lane]));
             const bool equal = x.Num[lane] == target || x.Num[lane] == Lane(0u - Bits(target));
+            const bool nextEqual = x.Num[lane] == nextTarget || x.Num[lane] == Lane(0u - Bits(nextTarget));
             if (equal && x.Den[lane] != 0)
                 mask |= LaneBits(lane);
+            if (nextEqual && x.Den[lane] != 0)
+                nextMask |= LaneBits(lane);
         }
-        masks[catalogue.VisitOfRoot(node - catalogue.FirstRoot())] = mask;
+        const std::size_t visit = catalogue.VisitOfRoot(node - catalogue.FirstRoot());
+        masks[visit] = mask;
+        nextMasks[visit] = nextMask;
     }
 }
 
@@ -144,7 +150,7 @@ void EvaluateRunSse2(const TCatalogueNode* nodes, TLaneValue* v, std::size_t beg
 
 template <char Op>
 void MarkRunSse2(const TQuickCatalogue& catalogue, const TLaneValue* v, std::size_t begin, std::size_t end,
-                 std::int32_t value, TLaneMask* masks)
+                 std::int32_t value, TLaneMask* masks, TLaneMask* nextMasks)
 {
     const TCatalogueNode* nodes = catalogue.NodeList().data();
     const std::uint16_t* visitOfRoot = catalogue.VisitsInRootOrder().data() - catalogue.FirstRoot();
@@ -152,17 +158,22 @@ void MarkRunSse2(const TQuickCatalogue& catalogue, const TLaneValue* v, std::siz
     const __m128i zero = _mm_setzero_si128();
     for (std::size_t node = begin; node < end; ++node) {
         const TLaneValue &l = v[nodes[node].Left], &r = v[nodes[node].Right];
-        TLaneMask mask = 0;
+        TLaneMask mask = 0, nextMask = 0;
         for (std::size_t first = 0; first < LaneCount; first += 8) {
             __m128i num, den;
             CombineSse2<Op>(Load(l.Num, first), Load(l.Den, first), Load(r.Num, first), Load(r.Den, first), num, den);
+            const __m128i undefined = _mm_cmpeq_epi16(den, zero);
             const __m128i target = _mm_mullo_epi16(den, times);
+            const __m128i nextTarget = _mm_add_epi16(target, den);
             const __m128i equal = _mm_or_si128(_mm_cmpeq_epi16(num, target), _mm_cmpeq_epi16(num, _mm_sub_epi16(zero, target)));
-            const __m128i found = _mm_andnot_si128(_mm_cmpeq_epi16(den, zero), equal);
+            const __m128i nextEqual =
+                _mm_or_si128(_mm_cmpeq_epi16(num, nextTarget), _mm_cmpeq_epi16(num, _mm_sub_epi16(zero, nextTarget)));
             // Each lane's all-ones or zero gives its two bytes' top bits.
-            mask |= static_cast<TLaneMask>(_mm_movemask_epi8(found)) << (2 * first);
+            mask |= static_cast<TLaneMask>(_mm_movemask_epi8(_mm_andnot_si128(undefined, equal))) << (2 * first);
+            nextMask |= static_cast<TLaneMask>(_mm_movemask_epi8(_mm_andnot_si128(undefined, nextEqual))) << (2 * first);
         }
         masks[visitOfRoot[node]] = mask;
+        nextMasks[visitOfRoot[node]] = nextMask;
     }
 }
 
@@ -205,7 +216,7 @@ __attribute__((target("avx2"))) void EvaluateRunAvx2(const TCatalogueNode* nodes
 template <char Op>
 __attribute__((target("avx2"))) void MarkRunAvx2(const TQuickCatalogue& catalogue, const TLaneValue* v,
                                                  std::size_t begin, std::size_t end, std::int32_t value,
-                                                 TLaneMask* masks)
+                                                 TLaneMask* masks, TLaneMask* nextMasks)
 {
     const TCatalogueNode* nodes = catalogue.NodeList().data();
     const std::uint16_t* visitOfRoot = catalogue.VisitsInRootOrder().data() - catalogue.FirstRoot();
@@ -215,10 +226,14 @@ __attribute__((target("avx2"))) void MarkRunAvx2(const TQuickCatalogue& catalogu
         __m256i num, den;
         CombineAvx2<Op>(v[nodes[node].Left], v[nodes[node].Right], num, den);
         // num = ±target exactly when |num| = |target|: neither is -32768, as |num| <= 6561.
+        const __m256i undefined = _mm256_cmpeq_epi16(den, zero);
+        const __m256i absNum = _mm256_abs_epi16(num);
         const __m256i target = _mm256_mullo_epi16(den, times);
-        const __m256i equal = _mm256_cmpeq_epi16(_mm256_abs_epi16(num), _mm256_abs_epi16(target));
-        const __m256i found = _mm256_andnot_si256(_mm256_cmpeq_epi16(den, zero), equal);
-        masks[visitOfRoot[node]] = static_cast<TLaneMask>(_mm256_movemask_epi8(found));
+        const __m256i nextTarget = _mm256_add_epi16(target, den);
+        const __m256i equal = _mm256_cmpeq_epi16(absNum, _mm256_abs_epi16(target));
+        const __m256i nextEqual = _mm256_cmpeq_epi16(absNum, _mm256_abs_epi16(nextTarget));
+        masks[visitOfRoot[node]] = static_cast<TLaneMask>(_mm256_movemask_epi8(_mm256_andnot_si256(undefined, equal)));
+        nextMasks[visitOfRoot[node]] = static_cast<TLaneMask>(_mm256_movemask_epi8(_mm256_andnot_si256(undefined, nextEqual)));
     }
 }
 
@@ -281,21 +296,22 @@ void EvaluateLanes(TLaneKernel kernel, const TQuickCatalogue& catalogue, const T
     });
 }
 
-void MarkVisitsOfValue(TLaneKernel kernel, const TQuickCatalogue& catalogue, const TLaneValues& values,
-                       std::int32_t value, std::span<TLaneMask> masks)
+void MarkVisitsOfTwoValues(TLaneKernel kernel, const TQuickCatalogue& catalogue, const TLaneValues& values,
+                           std::int32_t value, std::span<TLaneMask> masks, std::span<TLaneMask> nextMasks)
 {
     const TLaneValue* v = values.data();
     TLaneMask* m = masks.data();
+    TLaneMask* n = nextMasks.data();
     ForEachRun(catalogue, catalogue.FirstRoot(), catalogue.NodeCount(), [&](auto op, std::size_t begin, std::size_t end) {
         constexpr char Op = decltype(op)::value;
         switch (kernel) {
 #if defined(__SSE2__)
-        case TLaneKernel::Sse2: return MarkRunSse2<Op>(catalogue, v, begin, end, value, m);
+        case TLaneKernel::Sse2: return MarkRunSse2<Op>(catalogue, v, begin, end, value, m, n);
 #endif
 #if ZELKA_HAS_AVX2
-        case TLaneKernel::Avx2: return MarkRunAvx2<Op>(catalogue, v, begin, end, value, m);
+        case TLaneKernel::Avx2: return MarkRunAvx2<Op>(catalogue, v, begin, end, value, m, n);
 #endif
-        default: return MarkRunPortable<Op>(catalogue, v, begin, end, value, m);
+        default: return MarkRunPortable<Op>(catalogue, v, begin, end, value, m, n);
         }
     });
 }

@@ -324,6 +324,7 @@ void TZelkaSearch::SurveyLanes(const TLaneDigitSets& digitSets, std::size_t lane
     const TLaneKernel kernel = SearchLaneKernel();
     EvaluateLanes(kernel, catalogue, digitSets, FLaneValues);
     FVisitLanes.resize((catalogue.TemplateCount() + 3) / 4 * 4);  // whole fours; the spare entries stay 0
+    FNextVisitLanes.resize(FVisitLanes.size());
 
     struct TFirstLines {
         std::array<TRenderedText, SurveyExpressionCount> Expr;
@@ -337,18 +338,22 @@ void TZelkaSearch::SurveyLanes(const TLaneDigitSets& digitSets, std::size_t lane
     std::int64_t value = FMin;
     for (; openLanes != 0 && value <= FMax && value < std::int64_t{FMin} + ValuePassLimit; ++value) {
         const auto v = static_cast<std::int32_t>(value);
-        MarkVisitsOfValue(kernel, catalogue, FLaneValues, v, FVisitLanes);
+        // One pass over the roots marks two values: this one and the next.
+        const bool firstOfTwo = (value - FMin) % 2 == 0;
+        if (firstOfTwo)
+            MarkVisitsOfTwoValues(kernel, catalogue, FLaneValues, v, FVisitLanes, FNextVisitLanes);
+        const std::vector<TLaneMask>& masks = firstOfTwo ? FVisitLanes : FNextVisitLanes;
         for (std::size_t visit = 0; visit < catalogue.TemplateCount() && openLanes != 0; ++visit) {
             // Most masks are empty in the open lanes: skip them four at a time.
             if (visit % 4 == 0) {
                 std::array<std::uint64_t, 2> four{};
-                std::memcpy(four.data(), FVisitLanes.data() + visit, sizeof four);
+                std::memcpy(four.data(), masks.data() + visit, sizeof four);
                 if (((four[0] | four[1]) & (openLanes * 0x1'0000'0001u)) == 0) {
                     visit += 3;
                     continue;
                 }
             }
-            for (TLaneMask candidates = FVisitLanes[visit] & openLanes; candidates != 0;) {
+            for (TLaneMask candidates = masks[visit] & openLanes; candidates != 0;) {
                 const auto lane = static_cast<std::size_t>(std::countr_zero(candidates)) / 2;
                 candidates &= ~LaneBits(lane);
                 if (!LaneValueIs(catalogue, FLaneValues, visit, lane, v))

@@ -64,7 +64,8 @@ private:
     std::string FLineBuffer;  // AddResult's line
     std::vector<TQuickValue> FNodeValues;  // the catalogue's evaluation
     TLaneValues FLaneValues;  // the survey's evaluation, LaneCount sets at a time
-    std::vector<TLaneMask> FVisitLanes;  // MarkVisitsOfValue's masks
+    std::vector<TLaneMask> FVisitLanes;  // MarkVisitsOfTwoValues's masks
+    std::vector<TLaneMask> FNextVisitLanes;  // and its masks of the next value
 };
 
 }  // namespace zelka

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "LaneEvaluation.h"
@@ -74,41 +75,46 @@ TEST(LaneEvaluationTest, EveryKernelGivesTheOneSetValuesForEveryDigitTuple)
         }
 }
 
-// Every template of the value is marked, in every lane, by every kernel, and the kernels
-// mark alike; LaneValueIs tells the marks that are right.
-TEST(LaneEvaluationTest, MarksEveryTemplateOfTheValue)
+// Every template of the two values is marked, in every lane, by every kernel, and the
+// kernels mark alike; LaneValueIs tells the marks that are right.
+TEST(LaneEvaluationTest, MarksEveryTemplateOfTheValues)
 {
     const TQuickCatalogue& catalogue = TQuickCatalogue::Instance();
     const std::span<const TLaneKernel> kernels = AvailableLaneKernels();
     TQuickCatalogue::TNodeValues one;
     TLaneValues lanes;
-    std::vector<TLaneMask> masks(catalogue.TemplateCount()), firstMasks;
+    std::vector<TLaneMask> masks(catalogue.TemplateCount()), nextMasks(catalogue.TemplateCount());
+    std::vector<TLaneMask> firstMasks, firstNextMasks;
     std::size_t wrongMarks = 0, rightMarks = 0;
     for (int first = 0; first < 10000; first += static_cast<int>(LaneCount)) {
         const TLaneDigitSets sets = Batch(first);
         EvaluateLanes(TLaneKernel::Portable, catalogue, sets, lanes);
-        for (const std::int32_t value : {0, 1, 10, 24, 81, 6561, -10, 65546}) {
+        // With the next values: 0 to 2, 10, 11, 24, 25, 81, 82, 6560, 6561, -10, -9, 65545, 65546.
+        for (const std::int32_t value : {0, 1, 10, 24, 81, 6560, -10, 65545}) {
             for (const TLaneKernel kernel : kernels) {
-                MarkVisitsOfValue(kernel, catalogue, lanes, value, masks);
+                MarkVisitsOfTwoValues(kernel, catalogue, lanes, value, masks, nextMasks);
                 if (kernel == kernels.front())
-                    firstMasks = masks;
+                    firstMasks = masks, firstNextMasks = nextMasks;
                 ASSERT_EQ(masks, firstMasks) << KernelName(kernel) << " at " << first << ", value " << value;
+                ASSERT_EQ(nextMasks, firstNextMasks) << KernelName(kernel) << " at " << first << ", value " << value + 1;
             }
             for (std::size_t lane = 0; lane < LaneCount; ++lane) {
                 catalogue.Evaluate(sets[lane], one);
-                for (std::size_t visit = 0; visit < catalogue.TemplateCount(); ++visit) {
-                    const TQuickValue& v = catalogue.ValueOfVisit(visit, one);
-                    const bool isValue = v.Den != 0 && std::abs(std::int64_t{v.Num}) == std::int64_t{value} * std::abs(v.Den);
-                    const TLaneMask laneMask = masks[visit] & LaneBits(lane);
-                    ASSERT_TRUE(laneMask == 0 || laneMask == LaneBits(lane)) << KernelName(kernels.back()) << " visit " << visit;
-                    const bool marked = laneMask != 0;
-                    ASSERT_EQ(LaneValueIs(catalogue, lanes, visit, lane, value), isValue) << first + int(lane) << " visit " << visit;
-                    if (isValue) {
-                        ASSERT_TRUE(marked) << first + int(lane) << " visit " << visit << ", value " << value;
+                for (const auto& [marked, markedValue] : {std::pair{&masks, value}, std::pair{&nextMasks, value + 1}})
+                    for (std::size_t visit = 0; visit < catalogue.TemplateCount(); ++visit) {
+                        const TQuickValue& v = catalogue.ValueOfVisit(visit, one);
+                        const bool isValue =
+                            v.Den != 0 && std::abs(std::int64_t{v.Num}) == std::int64_t{markedValue} * std::abs(v.Den);
+                        const TLaneMask laneMask = (*marked)[visit] & LaneBits(lane);
+                        ASSERT_TRUE(laneMask == 0 || laneMask == LaneBits(lane)) << KernelName(kernels.back()) << " visit " << visit;
+                        ASSERT_EQ(LaneValueIs(catalogue, lanes, visit, lane, markedValue), isValue)
+                            << first + int(lane) << " visit " << visit;
+                        if (isValue) {
+                            ASSERT_NE(laneMask, 0u) << first + int(lane) << " visit " << visit << ", value " << markedValue;
+                        }
+                        rightMarks += isValue;
+                        wrongMarks += laneMask != 0 && !isValue;
                     }
-                    rightMarks += isValue;
-                    wrongMarks += marked && !isValue;
-                }
             }
         }
     }
