@@ -148,6 +148,12 @@ namespace {
 // allocates nothing.
 void AssignSurveyPrefix(const TDigitSet& digits, std::string& line)
 {
+    if (std::max({digits[0], digits[1], digits[2], digits[3]}) <= 9) {  // always so in a survey
+        const std::array<char, 6> prefix = {static_cast<char>('0' + digits[0]), static_cast<char>('0' + digits[1]),
+                                            static_cast<char>('0' + digits[2]), static_cast<char>('0' + digits[3]), ':', ' '};
+        line.assign(prefix.data(), prefix.size());
+        return;
+    }
     line.clear();
     for (const std::uint8_t digit : digits) {
         if (digit > 9)
@@ -333,8 +339,11 @@ void TZelkaSearch::SurveyLanes(const TLaneDigitSets& digitSets, std::size_t lane
     };
     std::array<TFirstLines, LaneCount> found{};
     TLaneMask openLanes = 0;  // lanes that may take more lines
-    for (std::size_t lane = 0; lane < laneCount; ++lane)
+    TLaneMask repeatLanes = 0;  // lanes whose digits repeat, where renderings may too
+    for (std::size_t lane = 0; lane < laneCount; ++lane) {
         openLanes |= LaneBits(lane);
+        repeatLanes |= DigitsRepeat(digitSets[lane]) ? LaneBits(lane) : 0;
+    }
     std::int64_t value = FMin;
     for (; openLanes != 0 && value <= FMax && value < std::int64_t{FMin} + ValuePassLimit; ++value) {
         const auto v = static_cast<std::int32_t>(value);
@@ -361,7 +370,7 @@ void TZelkaSearch::SurveyLanes(const TLaneDigitSets& digitSets, std::size_t lane
                 TFirstLines& f = found[lane];
                 const TRenderedText expr = catalogue.RenderVisit(visit, digitSets[lane]);
                 // A repeated rendering is of the same value and was met earlier in this pass.
-                const bool repeated = DigitsRepeat(digitSets[lane]) && std::any_of(f.Expr.begin(), f.Expr.begin() + static_cast<std::ptrdiff_t>(f.Count),
+                const bool repeated = (repeatLanes & LaneBits(lane)) != 0 && std::any_of(f.Expr.begin(), f.Expr.begin() + static_cast<std::ptrdiff_t>(f.Count),
                                                   [&](const TRenderedText& e) { return e.Text() == expr.Text(); });
                 if (repeated)
                     continue;
