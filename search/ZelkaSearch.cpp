@@ -238,7 +238,9 @@ void TZelkaSearch::Search(const TDigitSet& digits, std::size_t lineLimit)
     std::size_t orderedCount = 0;
     const auto orderUpTo = [&](std::size_t count) {
         const std::size_t newCount = std::min(keyCount, count);
-        if (newCount == keyCount && orderedCount == 0)  // in visiting order, values below 6562
+        // The counting passes pay off from a few dozen keys; the keys are still in visiting
+        // order, their values below 6562.
+        if (newCount == keyCount && orderedCount == 0 && keyCount >= 64)
             SortKeysByHighBits(std::span(listedKeys.data(), keyCount), VisitBits);
         else if (newCount == keyCount)
             std::sort(begin + static_cast<std::ptrdiff_t>(orderedCount), end);
