@@ -305,11 +305,4 @@ void TQuickCatalogue::Evaluate(const TDigitSet& digits, TNodeValues& values) con
     }
 }
 
-TRenderedText TQuickCatalogue::RenderVisit(std::size_t visit, const TDigitSet& digits) const
-{
-    TRenderedText text;
-    text.Length = RenderVisitInto(visit, digits, text.Bytes.data());
-    return text;
-}
-
 }  // namespace zelka

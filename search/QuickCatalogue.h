@@ -89,7 +89,12 @@ public:
 
     // RenderTemplate of the template visited at visit, without building intermediate
     // texts; digits 0 to 9.
-    TRenderedText RenderVisit(std::size_t visit, const TDigitSet& digits) const;
+    TRenderedText RenderVisit(std::size_t visit, const TDigitSet& digits) const
+    {
+        TRenderedText text;
+        text.Length = RenderVisitInto(visit, digits, text.Bytes.data());
+        return text;
+    }
     // RenderVisit's text written at out, which has room for TRenderedText::MaxLength bytes
     // (more may be written than the text takes); returns the text's length.
     std::size_t RenderVisitInto(std::size_t visit, const TDigitSet& digits, char* out) const

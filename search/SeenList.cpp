@@ -15,9 +15,15 @@ namespace {
 std::size_t HashOf(std::string_view text)
 {
     std::uint64_t hash = text.size();
-    for (std::size_t offset = 0; offset < text.size(); offset += 8) {
+    std::size_t offset = 0;
+    for (; offset + 8 <= text.size(); offset += 8) {  // whole words, each copied in one move
+        std::uint64_t chunk;
+        std::memcpy(&chunk, text.data() + offset, 8);
+        hash = std::rotl((hash ^ chunk) * 0x9E3779B97F4A7C15ull, 29);
+    }
+    if (offset < text.size()) {
         std::uint64_t chunk = 0;
-        std::memcpy(&chunk, text.data() + offset, std::min<std::size_t>(8, text.size() - offset));
+        std::memcpy(&chunk, text.data() + offset, text.size() - offset);
         hash = std::rotl((hash ^ chunk) * 0x9E3779B97F4A7C15ull, 29);
     }
     return static_cast<std::size_t>(hash ^ (hash >> 32));
