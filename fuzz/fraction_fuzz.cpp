@@ -6,14 +6,13 @@
 #include <cstring>
 #include <limits>
 
+#include "ExactFraction.h"
 #include "PavroBunsuu.h"
 #include "ZelkaErrors.h"
 
 namespace {
 
 using namespace zelka;
-
-__extension__ typedef __int128 TInt128;
 
 constexpr TInt128 Int32Min = std::numeric_limits<std::int32_t>::min();
 constexpr TInt128 Int32Max = std::numeric_limits<std::int32_t>::max();
@@ -24,24 +23,7 @@ void Require(bool condition)
         std::abort();
 }
 
-TInt128 Abs128(TInt128 a)
-{
-    return a < 0 ? -a : a;
-}
-
-TInt128 Gcd128(TInt128 a, TInt128 b)
-{
-    a = Abs128(a);
-    b = Abs128(b);
-    while (b != 0) {
-        const TInt128 r = a % b;
-        a = b;
-        b = r;
-    }
-    return a;
-}
-
-// The routines' steps done in 128 bits; nullopt when one of them leaves the 32-bit range,
+// The routines' steps done in 128 bits; Overflowed is set when one of them leaves 32 bits,
 // which is where the routine promises to raise TIntegerOverflowError.
 class TModel {
 public:
@@ -105,37 +87,6 @@ bool IsNormalised(const TFraction& f)
     return f.Den > 0 && Gcd128(f.Num, f.Den) == 1;
 }
 
-// The exact value of L op R, normalised, in 128 bits.
-void Exact(char op, const TFraction& L, const TFraction& R, TInt128& num, TInt128& den)
-{
-    const TInt128 a = L.Num, b = L.Den, c = R.Num, d = R.Den;
-    switch (op) {
-    case '+': num = a * d + c * b; den = b * d; break;
-    case '-': num = a * d - c * b; den = b * d; break;
-    case '*': num = a * c; den = b * d; break;
-    default: num = a * d; den = b * c; break;
-    }
-    const TInt128 g = Gcd128(num, den);
-    num /= g;
-    den /= g;
-    if (den < 0) {
-        num = -num;
-        den = -den;
-    }
-}
-
-using TOperation = void (*)(const TFraction&, const TFraction&, TFraction&);
-
-TOperation OperationOf(char op)
-{
-    switch (op) {
-    case '+': return AddFraction;
-    case '-': return SubFraction;
-    case '*': return MulFraction;
-    default: return DivFraction;
-    }
-}
-
 std::int32_t ReadInt32(const std::uint8_t* data)
 {
     std::int32_t value;
@@ -177,9 +128,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const TFraction modelled = model.Apply(op, L, R);
         Require(overflow == model.Overflowed);
         if (!overflow) {
-            TInt128 num, den;
-            Exact(op, L, R, num, den);
-            Require(out.Num == num && out.Den == den);
+            const TExact exact = ExactResult(op, L, R);
+            Require(out.Num == exact.Num && out.Den == exact.Den);
             Require(modelled == out);
         }
     } else if (!overflow && !divisionByZero) {
@@ -187,9 +137,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // where both operands stand for numbers.
         Require(IsNormalised(out));
         if (L.Den != 0 && R.Den != 0) {
-            TInt128 num, den;
-            Exact(op, L, R, num, den);
-            Require(out.Num == num && out.Den == den);
+            const TExact exact = ExactResult(op, L, R);
+            Require(out.Num == exact.Num && out.Den == exact.Den);
         }
     }
 

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <random>
 
+#include "ExactFraction.h"
 #include "PavroBunsuu.h"
 #include "ZelkaErrors.h"
 
@@ -21,8 +22,6 @@ namespace {
 
 constexpr std::int32_t Int32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();
-
-using TOperation = void (*)(const TFraction&, const TFraction&, TFraction&);
 
 TEST(FractionTest, IntToFraction)
 {
@@ -187,61 +186,6 @@ TEST(FractionTest, DivisionByZeroRaisesAndWritesNothing)
     EXPECT_THROW(DivFraction({1, 2}, {0, 1}, out), TDivisionByZeroError);
     EXPECT_THROW(DivFraction({0, 1}, {0, 1}, out), TDivisionByZeroError);
     EXPECT_EQ(out, (TFraction{77, 78}));
-}
-
-__extension__ typedef __int128 TInt128;
-
-// Exact arithmetic in 128 bits, normalised; the operands are below 2^31 in magnitude, so
-// every product and sum here fits.
-struct TExact {
-    TInt128 Num, Den;
-};
-
-TInt128 Gcd128(TInt128 a, TInt128 b)
-{
-    if (a < 0)
-        a = -a;
-    if (b < 0)
-        b = -b;
-    while (b != 0) {
-        const TInt128 r = a % b;
-        a = b;
-        b = r;
-    }
-    return a;
-}
-
-TExact Normalised(TInt128 num, TInt128 den)
-{
-    const TInt128 g = Gcd128(num, den);
-    num /= g;
-    den /= g;
-    if (den < 0) {
-        num = -num;
-        den = -den;
-    }
-    return {num, den};
-}
-
-TExact ExactResult(char op, const TFraction& l, const TFraction& r)
-{
-    const TInt128 a = l.Num, b = l.Den, c = r.Num, d = r.Den;
-    switch (op) {
-    case '+': return Normalised(a * d + c * b, b * d);
-    case '-': return Normalised(a * d - c * b, b * d);
-    case '*': return Normalised(a * c, b * d);
-    default: return Normalised(a * d, b * c);
-    }
-}
-
-TOperation OperationOf(char op)
-{
-    switch (op) {
-    case '+': return AddFraction;
-    case '-': return SubFraction;
-    case '*': return MulFraction;
-    default: return DivFraction;
-    }
 }
 
 // A normalised fraction whose parts are below limit in magnitude.
