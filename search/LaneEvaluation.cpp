@@ -28,11 +28,13 @@ using TOperator = std::integral_constant<char, Op>;
 template <typename TStep>
 void ForEachRun(const TQuickCatalogue& catalogue, std::size_t first, std::size_t last, TStep step)
 {
-    for (const TCatalogueSegment& segment : catalogue.SegmentList()) {
-        const std::size_t begin = std::max(segment.Begin, first), end = std::min(segment.End, last);
-        if (begin >= end)
-            continue;
-        switch (segment.Operator) {
+    const std::span<const TCatalogueSegment> segments = catalogue.SegmentList();
+    // The segments are in order: the first to take part is the first ending after first.
+    auto segment = std::partition_point(segments.begin(), segments.end(),
+                                        [first](const TCatalogueSegment& s) { return s.End <= first; });
+    for (; segment != segments.end() && segment->Begin < last; ++segment) {
+        const std::size_t begin = std::max(segment->Begin, first), end = std::min(segment->End, last);
+        switch (segment->Operator) {
         case '+': step(TOperator<'+'>{}, begin, end); break;
         case '-': step(TOperator<'-'>{}, begin, end); break;
         case '*': step(TOperator<'*'>{}, begin, end); break;
@@ -80,7 +82,7 @@ void EvaluateRunPortable(const TCatalogueNode* nodes, TLaneValue* v, std::size_t
     }
 }
 
-// The roots from begin to end, each computed and tested; see MarkVisitsOfTwoValues.
+// The roots from begin to end, each computed and tested; see MarkVisitChunk.
 template <char Op>
 void MarkRunPortable(const TQuickCatalogue& catalogue, const TLaneValue* v, std::size_t begin, std::size_t end,
                      std::int32_t value, TLaneMask* masks, TLaneMask* nextMasks)
@@ -296,13 +298,16 @@ void EvaluateLanes(TLaneKernel kernel, const TQuickCatalogue& catalogue, const T
     });
 }
 
-void MarkVisitsOfTwoValues(TLaneKernel kernel, const TQuickCatalogue& catalogue, const TLaneValues& values,
-                           std::int32_t value, std::span<TLaneMask> masks, std::span<TLaneMask> nextMasks)
+void MarkVisitChunk(TLaneKernel kernel, const TQuickCatalogue& catalogue, const TLaneValues& values, std::int32_t value,
+                    std::size_t chunk, std::span<TLaneMask> masks, std::span<TLaneMask> nextMasks)
 {
     const TLaneValue* v = values.data();
     TLaneMask* m = masks.data();
     TLaneMask* n = nextMasks.data();
-    ForEachRun(catalogue, catalogue.FirstRoot(), catalogue.NodeCount(), [&](auto op, std::size_t begin, std::size_t end) {
+    // The chunk's roots are the nodes of its visits' numbers past FirstRoot().
+    const std::size_t first = catalogue.FirstRoot() + chunk * TQuickCatalogue::VisitChunkSize;
+    const std::size_t last = std::min(first + TQuickCatalogue::VisitChunkSize, catalogue.NodeCount());
+    ForEachRun(catalogue, first, last, [&](auto op, std::size_t begin, std::size_t end) {
         constexpr char Op = decltype(op)::value;
         switch (kernel) {
 #if defined(__SSE2__)

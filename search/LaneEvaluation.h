@@ -50,13 +50,14 @@ TLaneKernel SearchLaneKernel();
 void EvaluateLanes(TLaneKernel kernel, const TQuickCatalogue& catalogue, const TLaneDigitSets& digitSets,
                    TLaneValues& values);
 
-// masks[visit] := the LaneBits of each lane where the template visited at visit may be
-// defined with absolute value value: set in every lane where it is, and rarely in one where
-// it is not (the test works modulo 2^16), so a set bit needs LaneValueIs. nextMasks the
-// same for value + 1: the second test costs little beside computing the roots' values.
+// For the templates visited in chunk (visits chunk * VisitChunkSize onwards, at most
+// VisitChunkSize of them): masks[visit] := the LaneBits of each lane where the template may
+// be defined with absolute value value: set in every lane where it is, and rarely in one
+// where it is not (the test works modulo 2^16), so a set bit needs LaneValueIs. nextMasks
+// the same for value + 1: the second test costs little beside computing the roots' values.
 // Both hold at least TemplateCount() entries.
-void MarkVisitsOfTwoValues(TLaneKernel kernel, const TQuickCatalogue& catalogue, const TLaneValues& values,
-                           std::int32_t value, std::span<TLaneMask> masks, std::span<TLaneMask> nextMasks);
+void MarkVisitChunk(TLaneKernel kernel, const TQuickCatalogue& catalogue, const TLaneValues& values, std::int32_t value,
+                    std::size_t chunk, std::span<TLaneMask> masks, std::span<TLaneMask> nextMasks);
 
 // Root root's value in lane, exactly as TQuickCatalogue::Evaluate gives it.
 TQuickValue LaneRootValue(const TQuickCatalogue& catalogue, const TLaneValues& values, std::size_t root,

@@ -31,6 +31,8 @@ struct TCatalogueForm {
     std::vector<std::uint16_t> RootVisit;
     std::vector<std::uint16_t> RootOfVisit;
     std::vector<TTemplateSkeleton> SkeletonOfVisit;
+    // DigitPatternCount rows of VisitWordCount(templates) words, as RepeatsRendering reads them.
+    std::vector<std::uint64_t> RepeatedRenderings;
 };
 
 namespace {
@@ -54,6 +56,54 @@ struct TSkeletonText {
                 Bytes[Length++] = c;
     }
 };
+
+// For each digit pattern, a bit for each visit whose template renders as one visited before
+// it when the digits follow the pattern. Digits are one character each, so two renderings
+// are alike exactly when their skeletons are alike with each letter replaced by the first
+// letter of equal digit.
+ZELKA_CATALOGUE_CONSTEXPR std::vector<std::uint64_t> FindRepeatedRenderings(std::span<const TTemplateSkeleton> skeletons)
+{
+    const std::size_t wordCount = VisitWordCount(skeletons.size());
+    std::vector<std::uint64_t> repeated(DigitPatternCount * wordCount, 0);
+    std::vector<TRenderedText> texts(skeletons.size());
+    const auto textOf = [&](std::size_t visit) { return std::string_view(texts[visit].Bytes.data(), texts[visit].Length); };
+    // Each text's hash above its visit's number: sorted, alike texts come together, each
+    // group in visiting order. Sorting numbers keeps the compiler's work small.
+    constexpr unsigned VisitBits = 16;
+    std::vector<std::uint64_t> keys(skeletons.size());
+    for (std::size_t pattern = 0; pattern < DigitPatternCount; ++pattern) {
+        // The pattern's first letter of equal digit for each letter (see DigitPatternOf);
+        // the numbers where one is not a first letter itself stand for no digits.
+        const std::array<std::size_t, 4> firstEqual = {0, pattern % 2, pattern / 2 % 3, pattern / 6};
+        if (std::any_of(firstEqual.begin(), firstEqual.end(), [&](std::size_t f) { return firstEqual[f] != f; }))
+            continue;
+        for (std::size_t visit = 0; visit < skeletons.size(); ++visit) {
+            texts[visit] = skeletons[visit].Skeleton;
+            for (std::size_t letter = 0; letter < 4; ++letter)
+                texts[visit].Bytes[skeletons[visit].LetterPosition[letter]] = static_cast<char>('A' + firstEqual[letter]);
+            std::uint64_t hash = 0xCBF2'9CE4'8422'2325u;  // FNV-1a
+            for (const char c : textOf(visit))
+                hash = (hash ^ static_cast<unsigned char>(c)) * 0x100'0000'01B3u;
+            keys[visit] = hash << VisitBits | visit;
+        }
+        std::sort(keys.begin(), keys.end());
+        // Within a group of equal hashes, a text repeats when an earlier one is alike.
+        std::size_t groupBegin = 0;
+        for (std::size_t k = 1; k < keys.size(); ++k) {
+            if (keys[k] >> VisitBits != keys[groupBegin] >> VisitBits) {
+                groupBegin = k;
+                continue;
+            }
+            const std::size_t visit = keys[k] & ((1u << VisitBits) - 1);
+            for (std::size_t earlier = groupBegin; earlier < k; ++earlier)
+                if (textOf(keys[earlier] & ((1u << VisitBits) - 1)) == textOf(visit)) {
+                    repeated[pattern * wordCount + visit / 64] |= std::uint64_t{1} << (visit % 64);
+                    break;
+                }
+        }
+    }
+    return repeated;
+}
 
 // constexpr where the library allows, so that the compiler builds the form of Templates.
 // Equal subexpressions of different templates become one node: a node is known by its
@@ -146,8 +196,13 @@ ZELKA_CATALOGUE_CONSTEXPR TCatalogueForm BuildCatalogueForm(std::span<const std:
         throw TRangeError("too many subexpressions for 16-bit node numbers");
 
     // Fewer letters first, so that operands come before the nodes that use them and the
-    // whole expressions (four letters, every one a root) come last; then by operator, so
-    // that few segments hold all nodes; then as built.
+    // whole expressions (four letters, every one a root) come last. The roots go by chunks
+    // of VisitChunkSize visits, so that a search computes the templates it visits first
+    // first. Then by operator, so that few segments hold all nodes; then as built.
+    std::vector<std::uint32_t> visitChunkOfNode(built.size(), 0);
+    for (std::size_t index = 0; index < templates.size(); ++index)
+        visitChunkOfNode[rootOfTemplate[index]] =
+            static_cast<std::uint32_t>((templates.size() - 1 - index) / TQuickCatalogue::VisitChunkSize);
     std::vector<std::uint32_t> order(built.size());
     for (std::uint32_t node = 0; node < order.size(); ++node)
         order[node] = node;
@@ -155,6 +210,8 @@ ZELKA_CATALOGUE_CONSTEXPR TCatalogueForm BuildCatalogueForm(std::span<const std:
     std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
         if (letterCount(a) != letterCount(b))
             return letterCount(a) < letterCount(b);
+        if (visitChunkOfNode[a] != visitChunkOfNode[b])
+            return visitChunkOfNode[a] < visitChunkOfNode[b];
         if (built[a].Operator != built[b].Operator)
             return built[a].Operator < built[b].Operator;
         return a < b;
@@ -183,6 +240,7 @@ ZELKA_CATALOGUE_CONSTEXPR TCatalogueForm BuildCatalogueForm(std::span<const std:
         form.RootVisit[root] = static_cast<std::uint16_t>(visit);
         form.RootOfVisit[visit] = static_cast<std::uint16_t>(root);
     }
+    form.RepeatedRenderings = FindRepeatedRenderings(form.SkeletonOfVisit);
     return form;
 }
 
@@ -190,12 +248,14 @@ ZELKA_CATALOGUE_CONSTEXPR TCatalogueForm BuildCatalogueForm(std::span<const std:
 struct TTemplatesForm {
     std::array<TCatalogueNode, 4 + 3 * TemplateCount> Nodes{};
     std::size_t NodeCount = 0;
-    // Letter counts 2 to 4 times four operators at most, as BuildCatalogueForm orders them.
-    std::array<TCatalogueSegment, 12> Segments{};
+    // Four operators at most for two letters, for three, and for each chunk of roots, as
+    // BuildCatalogueForm orders them.
+    std::array<TCatalogueSegment, 4 * (2 + VisitWordCount(TemplateCount) * 64 / TQuickCatalogue::VisitChunkSize)> Segments{};
     std::size_t SegmentCount = 0;
     std::array<std::uint16_t, TemplateCount> RootVisit{};
     std::array<std::uint16_t, TemplateCount> RootOfVisit{};
     std::array<TTemplateSkeleton, TemplateCount> SkeletonOfVisit{};
+    std::array<std::uint64_t, DigitPatternCount * VisitWordCount(TemplateCount)> RepeatedRenderings{};
 };
 
 ZELKA_CATALOGUE_CONSTEXPR TTemplatesForm MakeTemplatesForm()
@@ -211,6 +271,7 @@ ZELKA_CATALOGUE_CONSTEXPR TTemplatesForm MakeTemplatesForm()
     std::copy(form.RootVisit.begin(), form.RootVisit.end(), fixed.RootVisit.begin());
     std::copy(form.RootOfVisit.begin(), form.RootOfVisit.end(), fixed.RootOfVisit.begin());
     std::copy(form.SkeletonOfVisit.begin(), form.SkeletonOfVisit.end(), fixed.SkeletonOfVisit.begin());
+    std::copy(form.RepeatedRenderings.begin(), form.RepeatedRenderings.end(), fixed.RepeatedRenderings.begin());
     return fixed;
 }
 
@@ -242,7 +303,7 @@ const TQuickCatalogue& TQuickCatalogue::Instance()
     const TTemplatesForm& form = TemplatesForm();
     static const TQuickCatalogue catalogue(std::span(form.Nodes.data(), form.NodeCount),
                                            std::span(form.Segments.data(), form.SegmentCount), form.RootVisit,
-                                           form.RootOfVisit, form.SkeletonOfVisit);
+                                           form.RootOfVisit, form.SkeletonOfVisit, form.RepeatedRenderings);
     return catalogue;
 }
 
@@ -252,14 +313,21 @@ TQuickCatalogue::TQuickCatalogue(std::span<const std::string_view> templates)
       Segments(Form->Segments),
       RootVisit(Form->RootVisit),
       RootOfVisitList(Form->RootOfVisit),
-      SkeletonOfVisit(Form->SkeletonOfVisit)
+      SkeletonOfVisit(Form->SkeletonOfVisit),
+      RepeatedRenderings(Form->RepeatedRenderings)
 {
 }
 
 TQuickCatalogue::TQuickCatalogue(std::span<const TCatalogueNode> nodes, std::span<const TCatalogueSegment> segments,
                                  std::span<const std::uint16_t> rootVisit, std::span<const std::uint16_t> rootOfVisit,
-                                 std::span<const TTemplateSkeleton> skeletonOfVisit)
-    : Nodes(nodes), Segments(segments), RootVisit(rootVisit), RootOfVisitList(rootOfVisit), SkeletonOfVisit(skeletonOfVisit)
+                                 std::span<const TTemplateSkeleton> skeletonOfVisit,
+                                 std::span<const std::uint64_t> repeatedRenderings)
+    : Nodes(nodes),
+      Segments(segments),
+      RootVisit(rootVisit),
+      RootOfVisitList(rootOfVisit),
+      SkeletonOfVisit(skeletonOfVisit),
+      RepeatedRenderings(repeatedRenderings)
 {
 }
 

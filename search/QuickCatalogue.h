@@ -48,6 +48,26 @@ struct TCatalogueForm;
 // Raises TRangeError, naming the first digit above 9, when there is one.
 void CheckDigitSet(const TDigitSet& digits);
 
+// Which of a digit set's digits are equal, as a number below DigitPatternCount: for B, C
+// and D, the first letter with the same digit (B: 0 or 1, C: 0 to 2, D: 0 to 3), in mixed
+// radix. 15 of the 24 numbers occur.
+inline constexpr std::size_t DigitPatternCount = 2 * 3 * 4;
+constexpr std::size_t DigitPatternOf(const TDigitSet& digits)
+{
+    const std::size_t firstOfB = digits[1] == digits[0] ? 0 : 1;
+    const std::size_t firstOfC = digits[2] == digits[0] ? 0 : digits[2] == digits[1] ? 1 : 2;
+    const std::size_t firstOfD = digits[3] == digits[0] ? 0 : digits[3] == digits[1] ? 1 : digits[3] == digits[2] ? 2 : 3;
+    return firstOfB + 2 * firstOfC + 6 * firstOfD;
+}
+// The pattern of four different digits, under which no two templates render alike.
+inline constexpr std::size_t DistinctDigitsPattern = DigitPatternOf({0, 1, 2, 3});
+
+// 64-bit words for a bit per visit.
+constexpr std::size_t VisitWordCount(std::size_t templateCount)
+{
+    return (templateCount + 63) / 64;
+}
+
 class TQuickCatalogue {
 public:
     using TNodeValues = std::vector<TQuickValue>;
@@ -58,6 +78,10 @@ public:
     // Any distinct templates of four letters and three operators; raises TRangeError for
     // anything else.
     explicit TQuickCatalogue(std::span<const std::string_view> templates);
+
+    // The roots are computed chunk by chunk in visiting order: the templates visited from
+    // c * VisitChunkSize to (c + 1) * VisitChunkSize - 1 are those roots, in some order.
+    static constexpr std::size_t VisitChunkSize = 64;
 
     std::size_t TemplateCount() const { return RootVisit.size(); }
     // Nodes 0 to 3 are the letters A to D; the templates share the others (993 for Templates).
@@ -87,6 +111,15 @@ public:
         return values[FirstRoot() + RootOfVisitList[visit]];
     }
 
+    // True when, over digits of this pattern (DigitPatternOf), the template visited at visit
+    // renders as one visited before it. Alike renderings have the same value, so a search
+    // that lists each rendering once skips exactly these.
+    bool RepeatsRendering(std::size_t visit, std::size_t digitPattern) const
+    {
+        const std::uint64_t word = RepeatedRenderings[digitPattern * VisitWordCount(TemplateCount()) + visit / 64];
+        return (word >> (visit % 64) & 1) != 0;
+    }
+
     // RenderTemplate of the template visited at visit, without building intermediate
     // texts; digits 0 to 9.
     TRenderedText RenderVisit(std::size_t visit, const TDigitSet& digits) const
@@ -109,7 +142,7 @@ public:
 private:
     TQuickCatalogue(std::span<const TCatalogueNode> nodes, std::span<const TCatalogueSegment> segments,
                     std::span<const std::uint16_t> rootVisit, std::span<const std::uint16_t> rootOfVisit,
-                    std::span<const TTemplateSkeleton> skeletonOfVisit);
+                    std::span<const TTemplateSkeleton> skeletonOfVisit, std::span<const std::uint64_t> repeatedRenderings);
 
     // Holds the tables of a catalogue built at run time; empty for Instance, whose tables
     // the compiler made and which are used where they lie, so that a process neither copies
@@ -120,6 +153,7 @@ private:
     std::span<const std::uint16_t> RootVisit;
     std::span<const std::uint16_t> RootOfVisitList;
     std::span<const TTemplateSkeleton> SkeletonOfVisit;
+    std::span<const std::uint64_t> RepeatedRenderings;
 };
 
 

@@ -12,7 +12,6 @@
 
 #include "CheckedInt.h"
 #include "QuickCatalogue.h"
-#include "SeenList.h"
 #include "Templates.h"
 #include "ZelkaErrors.h"
 
@@ -81,17 +80,7 @@ std::size_t FormatResultLineInto(std::string_view expr, std::int32_t value, char
     return static_cast<std::size_t>(WriteEqualsValue(value, p + expr.size()) - out);
 }
 
-// FormatResultLineInto for a rendering, which is copied whole, a fixed length being the
-// quickest to copy: out has room for TRenderedText::MaxLength + ResultLineExtra bytes.
-std::size_t FormatRenderingLineInto(const TRenderedText& expr, std::int32_t value, char* out)
-{
-    if (expr.Length < ExprWidth)  // never so for the catalogue's renderings
-        return FormatResultLineInto(expr.Text(), value, out);
-    std::memcpy(out, expr.Bytes.data(), TRenderedText::MaxLength);
-    return static_cast<std::size_t>(WriteEqualsValue(value, out + expr.Length) - out);
-}
-
-// The most FormatRenderingLineInto writes.
+// The most room a rendering's result line takes while it is written (FinishResultLine).
 constexpr std::size_t RenderingLineRoom = TRenderedText::MaxLength + ResultLineExtra;
 
 // Makes the expression of exprLength bytes at line its result line (FormatResultLineInto)
@@ -142,43 +131,12 @@ void FormatResultLine(std::string_view expr, std::int32_t value, std::string& ou
     out.resize(FormatResultLineInto(expr, value, out.data()));
 }
 
-namespace {
-
-// FormatSurveyPrefix into line, in place of what it held: a line reused from set to set
-// allocates nothing.
-void AssignSurveyPrefix(const TDigitSet& digits, std::string& line)
-{
-    if (std::max({digits[0], digits[1], digits[2], digits[3]}) <= 9) {  // always so in a survey
-        const std::array<char, 6> prefix = {static_cast<char>('0' + digits[0]), static_cast<char>('0' + digits[1]),
-                                            static_cast<char>('0' + digits[2]), static_cast<char>('0' + digits[3]), ':', ' '};
-        line.assign(prefix.data(), prefix.size());
-        return;
-    }
-    line.clear();
-    for (const std::uint8_t digit : digits) {
-        if (digit > 9)
-            line += std::to_string(digit);
-        else
-            line += static_cast<char>('0' + digit);
-    }
-    line += ": ";
-}
-
-// Two templates can render alike only when digits repeat: distinct templates over distinct
-// digits read differently.
-bool DigitsRepeat(const TDigitSet& digits)
-{
-    return digits[0] == digits[1] || digits[0] == digits[2] || digits[0] == digits[3] || digits[1] == digits[2] ||
-           digits[1] == digits[3] || digits[2] == digits[3];
-}
-
-}  // namespace
-
 std::string FormatSurveyPrefix(const TDigitSet& digits)
 {
     std::string prefix;
-    AssignSurveyPrefix(digits, prefix);
-    return prefix;
+    for (const std::uint8_t digit : digits)
+        prefix += std::to_string(digit);
+    return prefix + ": ";
 }
 
 void TZelkaSearch::SearchOneSet(std::uint8_t A, std::uint8_t B, std::uint8_t C, std::uint8_t D)
@@ -222,50 +180,39 @@ void TZelkaSearch::Search(const TDigitSet& digits, std::size_t lineLimit)
         const std::uint32_t key = static_cast<std::uint32_t>(whole) << VisitBits | visits[root];
         keyOfRoot[root] = listed ? key : NotListed;
     }
-    // The listed keys to the front, in visiting order.
+    // The listed keys to the front, in visiting order. Each rendering is listed once: two
+    // templates that render alike have the same value, so the first visited is listed, and
+    // which repeat an earlier one depends only on which digits are equal.
     const std::span<const std::uint16_t> rootOfVisit = catalogue.RootsInVisitingOrder();
+    const std::size_t digitPattern = DigitPatternOf(digits);
     std::array<std::uint32_t, TemplateCount> listedKeys;
     std::size_t keyCount = 0;
-    for (const std::uint16_t root : rootOfVisit) {
-        listedKeys[keyCount] = keyOfRoot[root];
-        keyCount += keyOfRoot[root] != NotListed;
+    for (std::size_t visit = 0; visit < templateCount; ++visit) {
+        const std::uint32_t key = keyOfRoot[rootOfVisit[visit]];
+        listedKeys[keyCount] = key;
+        keyCount += key != NotListed && !catalogue.RepeatsRendering(visit, digitPattern);
     }
 
-    // The survey needs three lines, so only the smallest keys are put in order at first;
-    // repeated renderings may take the walk below further, and then more are ordered.
+    // Only the keys of the lines asked for are put in order: the survey asks for three.
+    const std::size_t lineCount = std::min(keyCount, lineLimit);
     const auto begin = listedKeys.begin();
-    const auto end = begin + static_cast<std::ptrdiff_t>(keyCount);
-    std::size_t orderedCount = 0;
-    const auto orderUpTo = [&](std::size_t count) {
-        const std::size_t newCount = std::min(keyCount, count);
+    if (lineCount == keyCount && keyCount >= 64)
         // The counting passes pay off from a few dozen keys; the keys are still in visiting
         // order, their values below 6562.
-        if (newCount == keyCount && orderedCount == 0 && keyCount >= 64)
-            SortKeysByHighBits(std::span(listedKeys.data(), keyCount), VisitBits);
-        else if (newCount == keyCount)
-            std::sort(begin + static_cast<std::ptrdiff_t>(orderedCount), end);
-        else
-            std::partial_sort(begin + static_cast<std::ptrdiff_t>(orderedCount), begin + static_cast<std::ptrdiff_t>(newCount), end);
-        orderedCount = newCount;
-    };
-    orderUpTo(lineLimit);
+        SortKeysByHighBits(std::span(listedKeys.data(), keyCount), VisitBits);
+    else if (lineCount == keyCount)
+        std::sort(begin, begin + static_cast<std::ptrdiff_t>(keyCount));
+    else
+        std::partial_sort(begin, begin + static_cast<std::ptrdiff_t>(lineCount), begin + static_cast<std::ptrdiff_t>(keyCount));
 
-    // Two templates that render alike have the same value, so the first of them in this
-    // order is also the first visited: the one listed.
-    const bool digitsRepeat = DigitsRepeat(digits);
-    TSeenList seen(digitsRepeat ? std::min(keyCount, lineLimit) : 0);
-    for (std::size_t k = 0; k < keyCount && FResults.Count() < lineLimit; ++k) {
-        if (k == orderedCount)
-            orderUpTo(2 * k);
+    for (std::size_t k = 0; k < lineCount; ++k) {
         const std::size_t visit = listedKeys[k] & ((1u << VisitBits) - 1);
         const auto value = static_cast<std::int32_t>(listedKeys[k] >> VisitBits);
         // What AddResult does, with nothing to check (the values come in order, none
         // negative), and the line written once, straight into the list.
         char* const line = FResults.AppendRoom(RenderingLineRoom);
         const std::size_t exprLength = catalogue.RenderVisitInto(visit, digits, line);
-        if (digitsRepeat && !seen.IsNew(std::string_view(line, exprLength)))
-            continue;
-        FValues[FResults.Count()] = value;
+        FValues[k] = value;
         FResults.AppendWritten(FinishResultLine(line, exprLength, value));
     }
 }
@@ -291,118 +238,191 @@ void TZelkaSearch::AddResult(std::string_view expr, std::int32_t value)
     }
 }
 
-void TZelkaSearch::SearchAllSets(TOutputLines& lines)
-{
-    lines.Clear();
-    // The 715 non-decreasing digit sets, LaneCount at a time; the last one, 9999, searched
-    // alone, as its whole result is kept in FResults.
-    std::vector<TDigitSet> sets;
+namespace {
+
+// The 715 non-decreasing digit sets, 0000 to 9999.
+constexpr std::size_t DigitSetCount = 715;
+constexpr std::array<TDigitSet, DigitSetCount> AllDigitSets = [] {
+    std::array<TDigitSet, DigitSetCount> sets{};
+    std::size_t count = 0;
     for (std::uint8_t a = 0; a <= 9; ++a)
         for (std::uint8_t b = a; b <= 9; ++b)
             for (std::uint8_t c = b; c <= 9; ++c)
                 for (std::uint8_t d = c; d <= 9; ++d)
-                    sets.push_back({a, b, c, d});
-    const std::size_t lastSet = sets.size() - 1;
-    for (std::size_t first = 0; first < lastSet; first += LaneCount) {
-        const std::size_t laneCount = std::min(LaneCount, lastSet - first);
-        TLaneDigitSets batch;
-        for (std::size_t lane = 0; lane < LaneCount; ++lane)
-            batch[lane] = sets[first + std::min(lane, laneCount - 1)];  // spare lanes repeat the last set
-        SurveyLanes(batch, laneCount, lines);
-    }
+                    sets[count++] = {a, b, c, d};
+    return sets;
+}();
 
-    Search(sets[lastSet], std::numeric_limits<std::size_t>::max());
-    std::string line;
-    AssignSurveyPrefix(sets[lastSet], line);
-    for (std::size_t j = 0; j < SurveyExpressionCount && j < FResults.Count(); ++j) {
-        line += FResults[j];
-        line += SurveySeparator;
-    }
-    lines.Append(line);
+// A set's first lines are its templates of the smallest values, each value's in visiting
+// order. Most sets have them at the first value, among the first templates visited: the
+// survey's first round looks there for all sets, and leaves aside any set still short when
+// few are, to go on in a second round side by side with others like it.
+constexpr std::size_t PauseVisit = 4 * TQuickCatalogue::VisitChunkSize;
+// At most this many lanes short of lines are left aside; with more, the lanes together are
+// cheaper to go on with than to compute again.
+constexpr std::size_t PausedLaneLimit = 11;
+// Values from FMin tried before a set is searched the ordinary way.
+constexpr std::int32_t ValuePassLimit = 4;
+
+// The survey line's "%1d%1d%1d%1d: " at p, digits 0 to 9; returns the end.
+char* WriteSurveyPrefix(const TDigitSet& digits, char* p)
+{
+    for (const std::uint8_t digit : digits)
+        *p++ = static_cast<char>('0' + digit);
+    *p++ = ':';
+    *p++ = ' ';
+    return p;
 }
 
-void TZelkaSearch::SurveyLanes(const TLaneDigitSets& digitSets, std::size_t laneCount, TOutputLines& lines)
+// A result line and the separator after it, at p; returns the end.
+char* WriteSurveyExpression(std::string_view resultLine, char* p)
 {
-    // A set's first lines are its templates of the smallest values, each value's in visiting
-    // order. So the values are taken one at a time from FMin, all lanes at once, until each
-    // lane has its lines; most sets have them at the first value or two. A lane still short
-    // after a few values is searched the ordinary way.
-    constexpr std::int32_t ValuePassLimit = 4;
+    p = std::copy(resultLine.begin(), resultLine.end(), p);
+    return std::copy(SurveySeparator.begin(), SurveySeparator.end(), p);
+}
+
+}  // namespace
+
+void TZelkaSearch::SearchAllSets(TOutputLines& lines)
+{
+    lines.Clear();
     const TQuickCatalogue& catalogue = TQuickCatalogue::Instance();
-    const TLaneKernel kernel = SearchLaneKernel();
-    EvaluateLanes(kernel, catalogue, digitSets, FLaneValues);
-    FVisitLanes.resize((catalogue.TemplateCount() + 3) / 4 * 4);  // whole fours; the spare entries stay 0
-    FNextVisitLanes.resize(FVisitLanes.size());
+    // The last set, 9999, is searched whole at the end, as its whole result is kept in
+    // FResults; the others are surveyed in two rounds, LaneCount sets side by side.
+    const std::size_t lastSet = DigitSetCount - 1;
+    FFirstLines.assign(lastSet, TFirstLines{});
+    FSetsToSurvey.resize(lastSet);
+    for (std::size_t set = 0; set < lastSet; ++set)
+        FSetsToSurvey[set] = static_cast<std::uint16_t>(set);
+    FPausedSets.clear();
+    FindFirstLines(FSetsToSurvey, 0, PauseVisit, FPausedSets);
+    std::swap(FSetsToSurvey, FPausedSets);
+    FPausedSets.clear();
+    FindFirstLines(FSetsToSurvey, PauseVisit, catalogue.TemplateCount(), FPausedSets);
 
-    struct TFirstLines {
-        std::array<TRenderedText, SurveyExpressionCount> Expr;
-        std::array<std::int32_t, SurveyExpressionCount> Value;
-        std::size_t Count = 0;
-    };
-    std::array<TFirstLines, LaneCount> found{};
-    TLaneMask openLanes = 0;  // lanes that may take more lines
-    TLaneMask repeatLanes = 0;  // lanes whose digits repeat, where renderings may too
-    for (std::size_t lane = 0; lane < laneCount; ++lane) {
-        openLanes |= LaneBits(lane);
-        repeatLanes |= DigitsRepeat(digitSets[lane]) ? LaneBits(lane) : 0;
-    }
-    std::int64_t value = FMin;
-    for (; openLanes != 0 && value <= FMax && value < std::int64_t{FMin} + ValuePassLimit; ++value) {
-        const auto v = static_cast<std::int32_t>(value);
-        // One pass over the roots marks two values: this one and the next.
-        const bool firstOfTwo = (value - FMin) % 2 == 0;
-        if (firstOfTwo)
-            MarkVisitsOfTwoValues(kernel, catalogue, FLaneValues, v, FVisitLanes, FNextVisitLanes);
-        const std::vector<TLaneMask>& masks = firstOfTwo ? FVisitLanes : FNextVisitLanes;
-        for (std::size_t visit = 0; visit < catalogue.TemplateCount() && openLanes != 0; ++visit) {
-            // Most masks are empty in the open lanes: skip them four at a time.
-            if (visit % 4 == 0) {
-                std::array<std::uint64_t, 2> four{};
-                std::memcpy(four.data(), masks.data() + visit, sizeof four);
-                if (((four[0] | four[1]) & (openLanes * 0x1'0000'0001u)) == 0) {
-                    visit += 3;
-                    continue;
-                }
-            }
-            for (TLaneMask candidates = masks[visit] & openLanes; candidates != 0;) {
-                const auto lane = static_cast<std::size_t>(std::countr_zero(candidates)) / 2;
-                candidates &= ~LaneBits(lane);
-                if (!LaneValueIs(catalogue, FLaneValues, visit, lane, v))
-                    continue;
-                TFirstLines& f = found[lane];
-                const TRenderedText expr = catalogue.RenderVisit(visit, digitSets[lane]);
-                // A repeated rendering is of the same value and was met earlier in this pass.
-                const bool repeated = (repeatLanes & LaneBits(lane)) != 0 && std::any_of(f.Expr.begin(), f.Expr.begin() + static_cast<std::ptrdiff_t>(f.Count),
-                                                  [&](const TRenderedText& e) { return e.Text() == expr.Text(); });
-                if (repeated)
-                    continue;
-                f.Expr[f.Count] = expr;
-                f.Value[f.Count] = v;
-                if (++f.Count == SurveyExpressionCount)
-                    openLanes &= ~LaneBits(lane);
-            }
-        }
-    }
-    const bool allValuesTaken = value > FMax;
-
-    std::string line;
-    for (std::size_t lane = 0; lane < laneCount; ++lane) {
-        AssignSurveyPrefix(digitSets[lane], line);
-        if ((openLanes & LaneBits(lane)) != 0 && !allValuesTaken) {
-            Search(digitSets[lane], SurveyExpressionCount);
-            for (std::size_t j = 0; j < FResults.Count(); ++j) {
-                line += FResults[j];
-                line += SurveySeparator;
+    std::array<char, 6 + SurveyExpressionCount * (RenderingLineRoom + SurveySeparator.size())> line;
+    for (std::size_t set = 0; set < lastSet; ++set) {
+        const TDigitSet& digits = AllDigitSets[set];
+        char* p = WriteSurveyPrefix(digits, line.data());
+        const TFirstLines& found = FFirstLines[set];
+        if (found.Progress == TFirstLines::Found) {
+            for (std::size_t j = 0; j < found.Count; ++j) {
+                const std::size_t exprLength = catalogue.RenderVisitInto(found.Visit[j], digits, p);
+                p = WriteSurveyExpression(std::string_view(p, FinishResultLine(p, exprLength, found.Value[j])), p);
             }
         } else {
-            for (std::size_t j = 0; j < found[lane].Count; ++j) {
-                std::array<char, RenderingLineRoom> result;
-                line.append(result.data(), FormatRenderingLineInto(found[lane].Expr[j], found[lane].Value[j], result.data()));
-                line += SurveySeparator;
+            Search(digits, SurveyExpressionCount);
+            for (std::size_t j = 0; j < FResults.Count(); ++j)
+                p = WriteSurveyExpression(FResults[j], p);
+        }
+        lines.Append(std::string_view(line.data(), static_cast<std::size_t>(p - line.data())));
+    }
+
+    Search(AllDigitSets[lastSet], std::numeric_limits<std::size_t>::max());
+    char* p = WriteSurveyPrefix(AllDigitSets[lastSet], line.data());
+    for (std::size_t j = 0; j < SurveyExpressionCount && j < FResults.Count(); ++j)
+        p = WriteSurveyExpression(FResults[j], p);
+    lines.Append(std::string_view(line.data(), static_cast<std::size_t>(p - line.data())));
+}
+
+void TZelkaSearch::FindFirstLines(std::span<const std::uint16_t> sets, std::size_t resumeVisit, std::size_t pauseVisit,
+                                  std::vector<std::uint16_t>& paused)
+{
+    for (std::size_t first = 0; first < sets.size(); first += LaneCount) {
+        const std::size_t laneCount = std::min(LaneCount, sets.size() - first);
+        TLaneDigitSets batch;
+        for (std::size_t lane = 0; lane < LaneCount; ++lane)
+            batch[lane] = AllDigitSets[sets[first + std::min(lane, laneCount - 1)]];  // spare lanes repeat the last set
+        std::array<TFirstLines, LaneCount> found;
+        for (std::size_t lane = 0; lane < laneCount; ++lane)
+            found[lane] = FFirstLines[sets[first + lane]];
+        SurveyLanes(batch, laneCount, resumeVisit, pauseVisit, found);
+        for (std::size_t lane = 0; lane < laneCount; ++lane) {
+            FFirstLines[sets[first + lane]] = found[lane];
+            if (found[lane].Progress == TFirstLines::Paused)
+                paused.push_back(sets[first + lane]);
+        }
+    }
+}
+
+void TZelkaSearch::SurveyLanes(const TLaneDigitSets& digitSets, std::size_t laneCount, std::size_t resumeVisit,
+                               std::size_t pauseVisit, std::span<TFirstLines, LaneCount> found)
+{
+    // The values are taken one at a time, all lanes at once, and the templates in visiting
+    // order, computed a chunk at a time as the walk reaches them, until each lane has its
+    // lines.
+    const TQuickCatalogue& catalogue = TQuickCatalogue::Instance();
+    const std::size_t templateCount = catalogue.TemplateCount();
+    constexpr std::size_t ChunkSize = TQuickCatalogue::VisitChunkSize;
+    const std::size_t chunkCount = VisitWordCount(templateCount) * 64 / ChunkSize;
+    const TLaneKernel kernel = SearchLaneKernel();
+    EvaluateLanes(kernel, catalogue, digitSets, FLaneValues);
+    FVisitLanes.resize(chunkCount * ChunkSize);  // whole chunks; the spare entries stay 0
+    FNextVisitLanes.resize(FVisitLanes.size());
+
+    TLaneMask openLanes = 0;  // lanes that may take more lines
+    std::array<std::size_t, LaneCount> digitPattern{};
+    for (std::size_t lane = 0; lane < laneCount; ++lane) {
+        openLanes |= found[lane].Count < SurveyExpressionCount ? LaneBits(lane) : 0;
+        digitPattern[lane] = DigitPatternOf(digitSets[lane]);
+    }
+    // No absolute value is below 0.
+    const std::int64_t firstValue = std::max<std::int64_t>(FMin, 0);
+    const std::int64_t lastValue = std::min<std::int64_t>(FMax, firstValue + ValuePassLimit - 1);
+    std::int64_t value = firstValue;
+    bool pausing = false;
+    std::uint64_t markedChunks = 0;  // a bit for each chunk marked for this value
+    static_assert(TemplateCount <= 64 * ChunkSize);
+    for (; openLanes != 0 && value <= lastValue && !pausing; ++value) {
+        const auto v = static_cast<std::int32_t>(value);
+        // Chunks are marked for two values, this one and the next, when the walk first
+        // reaches them.
+        const bool firstOfTwo = (value - firstValue) % 2 == 0;
+        if (firstOfTwo)
+            markedChunks = 0;
+        const std::vector<TLaneMask>& masks = firstOfTwo ? FVisitLanes : FNextVisitLanes;
+        for (std::size_t chunk = value == firstValue ? resumeVisit / ChunkSize : 0; chunk < chunkCount && openLanes != 0; ++chunk) {
+            if (value == firstValue && chunk * ChunkSize == pauseVisit &&
+                static_cast<std::size_t>(std::popcount(openLanes)) <= 2 * PausedLaneLimit) {
+                pausing = true;
+                break;
+            }
+            if ((markedChunks >> chunk & 1) == 0) {
+                MarkVisitChunk(kernel, catalogue, FLaneValues, firstOfTwo ? v : v - 1, chunk, FVisitLanes, FNextVisitLanes);
+                markedChunks |= std::uint64_t{1} << chunk;
+            }
+            const std::size_t end = std::min((chunk + 1) * ChunkSize, templateCount);
+            for (std::size_t visit = chunk * ChunkSize; visit < end && openLanes != 0; ++visit) {
+                // Most masks are empty in the open lanes: skip them four at a time.
+                if (visit % 4 == 0) {
+                    std::array<std::uint64_t, 2> four{};
+                    std::memcpy(four.data(), masks.data() + visit, sizeof four);
+                    if (((four[0] | four[1]) & (openLanes * 0x1'0000'0001u)) == 0) {
+                        visit += 3;
+                        continue;
+                    }
+                }
+                for (TLaneMask candidates = masks[visit] & openLanes; candidates != 0;) {
+                    const auto lane = static_cast<std::size_t>(std::countr_zero(candidates)) / 2;
+                    candidates &= ~LaneBits(lane);
+                    if (!LaneValueIs(catalogue, FLaneValues, visit, lane, v) || catalogue.RepeatsRendering(visit, digitPattern[lane]))
+                        continue;
+                    TFirstLines& f = found[lane];
+                    f.Visit[f.Count] = static_cast<std::uint16_t>(visit);
+                    f.Value[f.Count] = v;
+                    if (++f.Count == SurveyExpressionCount)
+                        openLanes &= ~LaneBits(lane);
+                }
             }
         }
-        lines.Append(line);
     }
+    // A lane short of lines has them all too once every value in range has been tested
+    // against every template; otherwise it is searched the ordinary way.
+    const bool rangeTaken = !pausing && value > FMax;
+    for (std::size_t lane = 0; lane < laneCount; ++lane)
+        found[lane].Progress = (openLanes & LaneBits(lane)) == 0 || rangeTaken ? TFirstLines::Found
+                               : pausing                                       ? TFirstLines::Paused
+                                                                               : TFirstLines::Unfound;
 }
 
 }  // namespace zelka

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,19 +54,42 @@ public:
     void SearchAllSets(TOutputLines& lines);
 
 private:
+    // What the survey found of one digit set's first lines: the templates, by visit, and
+    // their values, all of them (Found), those before a pause (Paused), or too few to go
+    // on with (Unfound: the set is searched the ordinary way).
+    struct TFirstLines {
+        enum TProgress : std::uint8_t { Paused, Found, Unfound };
+        std::array<std::uint16_t, SurveyExpressionCount> Visit{};
+        std::array<std::int32_t, SurveyExpressionCount> Value{};
+        std::size_t Count = 0;
+        TProgress Progress = Paused;
+    };
+
     // SearchOneSet stopped after lineLimit lines, which are then the same as the first
     // lineLimit lines of the whole result.
     void Search(const TDigitSet& digits, std::size_t lineLimit);
 
-    // Appends the survey lines of laneCount digit sets (at most LaneCount), found together.
-    void SurveyLanes(const TLaneDigitSets& digitSets, std::size_t laneCount, TOutputLines& lines);
+    // Goes on looking for the first lines of the given digit sets (numbers in the survey's
+    // order), LaneCount side by side, from FFirstLines: the first value from resumeVisit (a
+    // multiple of VisitChunkSize) on. At pauseVisit, lanes still short pause when few are.
+    // Updates each set's FFirstLines, and appends the sets paused to paused.
+    void FindFirstLines(std::span<const std::uint16_t> sets, std::size_t resumeVisit, std::size_t pauseVisit,
+                        std::vector<std::uint16_t>& paused);
+
+    // FindFirstLines for laneCount digit sets (at most LaneCount) at once, found holding
+    // their FFirstLines.
+    void SurveyLanes(const TLaneDigitSets& digitSets, std::size_t laneCount, std::size_t resumeVisit,
+                     std::size_t pauseVisit, std::span<TFirstLines, LaneCount> found);
 
     // Scratch space reused from search to search, so that a search allocates little.
     std::string FLineBuffer;  // AddResult's line
     std::vector<TQuickValue> FNodeValues;  // the catalogue's evaluation
     TLaneValues FLaneValues;  // the survey's evaluation, LaneCount sets at a time
-    std::vector<TLaneMask> FVisitLanes;  // MarkVisitsOfTwoValues's masks
+    std::vector<TLaneMask> FVisitLanes;  // MarkVisitChunk's masks
     std::vector<TLaneMask> FNextVisitLanes;  // and its masks of the next value
+    std::vector<TFirstLines> FFirstLines;  // of each set in the survey
+    std::vector<std::uint16_t> FSetsToSurvey;  // in the survey's round
+    std::vector<std::uint16_t> FPausedSets;  // by the survey's round
 };
 
 }  // namespace zelka

@@ -92,7 +92,8 @@ TEST(LaneEvaluationTest, MarksEveryTemplateOfTheValues)
         // With the next values: 0 to 2, 10, 11, 24, 25, 81, 82, 6560, 6561, -10, -9, 65545, 65546.
         for (const std::int32_t value : {0, 1, 10, 24, 81, 6560, -10, 65545}) {
             for (const TLaneKernel kernel : kernels) {
-                MarkVisitsOfTwoValues(kernel, catalogue, lanes, value, masks, nextMasks);
+                for (std::size_t chunk = 0; chunk * TQuickCatalogue::VisitChunkSize < catalogue.TemplateCount(); ++chunk)
+                    MarkVisitChunk(kernel, catalogue, lanes, value, chunk, masks, nextMasks);
                 if (kernel == kernels.front())
                     firstMasks = masks, firstNextMasks = nextMasks;
                 ASSERT_EQ(masks, firstMasks) << KernelName(kernel) << " at " << first << ", value " << value;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -117,6 +118,38 @@ TEST(QuickCatalogueTest, SameRenderingsAsRenderTemplate)
             EXPECT_EQ(catalogue.RenderVisit(TemplateCount - 1 - index, digits).Text(), expected) << Templates[index];
         }
     }
+}
+
+// Over the 256 tuples of digits 0, 3, 7 and 9, which show every pattern of equal digits,
+// for the catalogue the compiler built and one built at run time: a template repeats a
+// rendering exactly when one visited before it renders alike.
+TEST(QuickCatalogueTest, RepeatsRenderingExactlyWhenAnEarlierVisitRendersAlike)
+{
+    const TQuickCatalogue builtAtRunTime(Templates);
+    constexpr std::array<std::uint8_t, 4> Digits = {0, 3, 7, 9};
+    std::size_t repeats = 0;
+    for (const TQuickCatalogue* catalogue : {&TQuickCatalogue::Instance(), &builtAtRunTime})
+        for (int tuple = 0; tuple < 256; ++tuple) {
+            const TDigitSet digits = {Digits[tuple >> 6 & 3], Digits[tuple >> 4 & 3], Digits[tuple >> 2 & 3], Digits[tuple & 3]};
+            std::set<std::string> seen;
+            for (std::size_t visit = 0; visit < TemplateCount; ++visit) {
+                const bool isNew = seen.insert(std::string(catalogue->RenderVisit(visit, digits).Text())).second;
+                ASSERT_EQ(catalogue->RepeatsRendering(visit, DigitPatternOf(digits)), !isNew)
+                    << int(digits[0]) << int(digits[1]) << int(digits[2]) << int(digits[3]) << " visit " << visit;
+                repeats += !isNew;
+            }
+        }
+    EXPECT_GT(repeats, 0u);
+}
+
+TEST(QuickCatalogueTest, DigitPatternsTellWhichDigitsAreEqual)
+{
+    EXPECT_EQ(DigitPatternOf({1, 2, 3, 4}), DistinctDigitsPattern);
+    EXPECT_EQ(DigitPatternOf({5, 6, 7, 8}), DistinctDigitsPattern);
+    EXPECT_EQ(DigitPatternOf({9, 9, 9, 9}), 0u);
+    EXPECT_EQ(DigitPatternOf({1, 1, 2, 2}), DigitPatternOf({7, 7, 0, 0}));
+    EXPECT_NE(DigitPatternOf({1, 1, 2, 2}), DigitPatternOf({1, 2, 1, 2}));
+    EXPECT_NE(DigitPatternOf({1, 2, 1, 2}), DigitPatternOf({1, 2, 2, 1}));
 }
 
 TEST(QuickCatalogueTest, SharesSubexpressions)
