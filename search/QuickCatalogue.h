@@ -133,9 +133,14 @@ public:
     std::size_t RenderVisitInto(std::size_t visit, const TDigitSet& digits, char* out) const
     {
         const TTemplateSkeleton& s = SkeletonOfVisit[visit];
+        // The digits are read before the text is written: a write might change them, as far as
+        // the compiler knows, and they would be read again after each.
+        std::array<char, 4> digitTexts;
+        for (std::size_t letter = 0; letter < 4; ++letter)
+            digitTexts[letter] = static_cast<char>('0' + digits[letter]);
         std::memcpy(out, s.Skeleton.Bytes.data(), TRenderedText::MaxLength);  // a fixed length copies fastest
         for (std::size_t letter = 0; letter < 4; ++letter)
-            out[s.LetterPosition[letter]] = static_cast<char>('0' + digits[letter]);
+            out[s.LetterPosition[letter]] = digitTexts[letter];
         return s.Skeleton.Length;
     }
 

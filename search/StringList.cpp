@@ -48,6 +48,21 @@ void TStringList::Insert(std::size_t position, std::string_view line)
         FLines.insert(FLines.begin() + static_cast<std::ptrdiff_t>(position), entry);
 }
 
+void TStringList::AppendWritten(std::span<const std::uint32_t> lengths)
+{
+    std::size_t total = 0;
+    for (const std::uint32_t length : lengths)
+        total += length;
+    if (total > FRoom)
+        RaiseBeyondRoom(total);
+    FLines.reserve(FLines.size() + lengths.size());
+    for (const std::uint32_t length : lengths) {
+        FLines.emplace_back(static_cast<std::uint32_t>(FTextLength), length);
+        FTextLength += length;
+    }
+    FRoom = 0;
+}
+
 void TStringList::Grow(std::size_t maxLength)
 {
     // By doubling, so that a list refilled line by line soon stops growing.
@@ -56,7 +71,7 @@ void TStringList::Grow(std::size_t maxLength)
 
 void TStringList::RaiseBeyondRoom(std::size_t length) const
 {
-    throw TRangeError("a line of " + std::to_string(length) + " bytes written into room for " + std::to_string(FRoom));
+    throw TRangeError("lines of " + std::to_string(length) + " bytes written into room for " + std::to_string(FRoom));
 }
 
 }  // namespace zelka

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,8 +32,9 @@ public:
     // Puts line before the line at position; position = Count() appends. Raises TRangeError beyond.
     void Insert(std::size_t position, std::string_view line);
 
-    // Room after the last line for a line of at most maxLength bytes, written there in place
-    // and then appended by AppendWritten; the room lasts until the list next changes.
+    // Room after the last line for lines of at most maxLength bytes in all, written there in
+    // place one after another and then appended by AppendWritten; the room lasts until the
+    // list next changes.
     char* AppendRoom(std::size_t maxLength)
     {
         if (FText.size() - FTextLength < maxLength)
@@ -40,16 +42,10 @@ public:
         FRoom = maxLength;
         return FText.data() + FTextLength;
     }
-    // Appends the first length bytes of the room AppendRoom gave as a line; raises
-    // TRangeError when length is more than that room.
-    void AppendWritten(std::size_t length)
-    {
-        if (length > FRoom)
-            RaiseBeyondRoom(length);
-        FLines.emplace_back(static_cast<std::uint32_t>(FTextLength), static_cast<std::uint32_t>(length));
-        FTextLength += length;
-        FRoom = 0;
-    }
+    // Appends the lines written in the room AppendRoom gave, of these lengths in turn;
+    // raises TRangeError, appending none, when they take more than that room.
+    void AppendWritten(std::span<const std::uint32_t> lengths);
+    void AppendWritten(std::uint32_t length) { AppendWritten(std::span(&length, 1)); }
 
 private:
     // Room for maxLength bytes more than the lines take.

@@ -41,14 +41,10 @@ constexpr auto ShortValueTexts = [] {
     return texts;
 }();
 
-// "=" and the value right-aligned in 3 characters at p; returns the end.
-char* WriteEqualsValue(std::int32_t value, char* p)
+// WriteEqualsValue for a value beyond ShortValueTexts.
+char* WriteEqualsLongValue(std::int32_t value, char* p)
 {
     constexpr std::size_t ValueWidth = 3;
-    if (value >= 0 && value <= 999) {
-        std::memcpy(p, ShortValueTexts[static_cast<std::size_t>(value)].data(), 4);
-        return p + 4;
-    }
     *p++ = '=';
     // The value's decimal digits, written from the right.
     std::array<char, 12> digits;
@@ -65,6 +61,15 @@ char* WriteEqualsValue(std::int32_t value, char* p)
     if (valueLength < ValueWidth)
         p = std::fill_n(p, ValueWidth - valueLength, ' ');
     return std::copy(first, end, p);
+}
+
+// "=" and the value right-aligned in 3 characters at p; returns the end.
+inline char* WriteEqualsValue(std::int32_t value, char* p)
+{
+    if (value < 0 || value > 999) [[unlikely]]
+        return WriteEqualsLongValue(value, p);
+    std::memcpy(p, ShortValueTexts[static_cast<std::size_t>(value)].data(), 4);
+    return p + 4;
 }
 
 constexpr std::size_t ExprWidth = 10;
@@ -95,32 +100,31 @@ std::size_t FinishResultLine(char* line, std::size_t exprLength, std::int32_t va
     return static_cast<std::size_t>(WriteEqualsValue(value, line + exprLength) - line);
 }
 
-// Sorts keys, given in order of their low lowBits bits, by the rest of them, below 2^16:
-// two stable passes, each placing the keys by one byte, which for the few hundred keys of a
-// search is quicker than comparing. A pass where every key has the same byte is skipped.
-void SortKeysByHighBits(std::span<std::uint32_t> keys, unsigned lowBits)
+// Sorts keys, given in order of their low lowBits bits, by the rest of them, whose bitwise
+// or is highBits (below 2^16): a stable pass for each byte that any key has bits in, placing
+// the keys by that byte, which for the few hundred keys of a search is quicker than
+// comparing. Returns the sorted keys, which are in keys or in scratch.
+std::span<const std::uint32_t> SortKeysByHighBits(std::span<std::uint32_t> keys, std::span<std::uint32_t> scratch,
+                                                  unsigned lowBits, std::uint32_t highBits)
 {
-    constexpr std::size_t PassCount = 2;
-    const auto byteOf = [lowBits](std::uint32_t key, std::size_t pass) { return key >> (lowBits + 8 * pass) & 0xFF; };
-    std::array<std::array<std::uint32_t, 256>, PassCount> counts{};
-    for (const std::uint32_t key : keys)
-        for (std::size_t pass = 0; pass < PassCount; ++pass)
-            ++counts[pass][byteOf(key, pass)];
-    std::array<std::uint32_t, TemplateCount> scratch;
-    std::span<std::uint32_t> from = keys, to(scratch.data(), keys.size());
-    for (std::size_t pass = 0; pass < PassCount && !keys.empty(); ++pass) {
-        std::array<std::uint32_t, 256>& next = counts[pass];  // the counts, then where each byte goes next
-        if (next[byteOf(from[0], pass)] == keys.size())
+    std::span<std::uint32_t> from = keys, to = scratch.first(keys.size());
+    for (unsigned shift = lowBits; highBits != 0; shift += 8, highBits >>= 8) {
+        if ((highBits & 0xFF) == 0)
             continue;
-        std::uint32_t position = 0;
-        for (std::uint32_t& count : next)
-            position += std::exchange(count, position);
+        // Only as many places as the byte's bits allow: most searches list values below 128.
+        const std::size_t placeCount = std::size_t{1} << std::bit_width(highBits & 0xFF);
+        std::array<std::uint32_t, 256> next;  // the counts, then where each byte goes next
+        std::fill_n(next.begin(), placeCount, 0u);
         for (const std::uint32_t key : from)
-            to[next[byteOf(key, pass)]++] = key;
+            ++next[key >> shift & 0xFF];
+        std::uint32_t position = 0;
+        for (std::size_t place = 0; place < placeCount; ++place)
+            position += std::exchange(next[place], position);
+        for (const std::uint32_t key : from)
+            to[next[key >> shift & 0xFF]++] = key;
         std::swap(from, to);
     }
-    if (from.data() != keys.data())
-        std::copy(from.begin(), from.end(), keys.begin());
+    return from;
 }
 
 }  // namespace
@@ -166,19 +170,23 @@ void TZelkaSearch::Search(const TDigitSet& digits, std::size_t lineLimit)
     // Every root's key, or NotListed, in a loop without branches that the compiler turns
     // into SIMD code. This is IntegerValueInRange made for the catalogue's values, whose
     // numerators and denominators stay within 6561: a float division then gives a whole
-    // quotient exactly, and never rounds a fraction to a whole number (a fraction is at
-    // least 1/6561 of itself away from one, far above the rounding of 2^-24).
+    // quotient exactly, and never rounds a fraction to a whole number. A fraction num / den
+    // is at least 1 / den away from one, while the rounding of a quotient below 6561 / den
+    // is at most 6561 / den * 2^-24.
     constexpr std::uint32_t NotListed = 0xFFFF'FFFF;  // above every key
     const TQuickValue* rootValues = values.data() + firstRoot;
     const std::uint16_t* visits = visitOfRoot.data();
     const std::int32_t min = FMin, max = FMax;
+    std::uint32_t valueBits = 0;  // the bitwise or of the listed values
     for (std::size_t root = 0; root < templateCount; ++root) {
         const std::int32_t num = std::abs(rootValues[root].Num), den = std::abs(rootValues[root].Den);
         const std::int32_t divisor = den + (den == 0);
-        const auto whole = static_cast<std::int32_t>(static_cast<float>(num) / static_cast<float>(divisor));
-        const bool listed = (den != 0) & (whole * den == num) & (whole >= min) & (whole <= max);
+        const float quotient = static_cast<float>(num) / static_cast<float>(divisor);
+        const auto whole = static_cast<std::int32_t>(quotient);
+        const bool listed = (den != 0) & (static_cast<float>(whole) == quotient) & (whole >= min) & (whole <= max);
         const std::uint32_t key = static_cast<std::uint32_t>(whole) << VisitBits | visits[root];
         keyOfRoot[root] = listed ? key : NotListed;
+        valueBits |= listed ? static_cast<std::uint32_t>(whole) : 0;
     }
     // The listed keys to the front, in visiting order. Each rendering is listed once: two
     // templates that render alike have the same value, so the first visited is listed, and
@@ -187,34 +195,46 @@ void TZelkaSearch::Search(const TDigitSet& digits, std::size_t lineLimit)
     const std::size_t digitPattern = DigitPatternOf(digits);
     std::array<std::uint32_t, TemplateCount> listedKeys;
     std::size_t keyCount = 0;
-    for (std::size_t visit = 0; visit < templateCount; ++visit) {
-        const std::uint32_t key = keyOfRoot[rootOfVisit[visit]];
-        listedKeys[keyCount] = key;
-        keyCount += key != NotListed && !catalogue.RepeatsRendering(visit, digitPattern);
+    if (digitPattern == DistinctDigitsPattern) {
+        for (const std::uint16_t root : rootOfVisit) {
+            listedKeys[keyCount] = keyOfRoot[root];
+            keyCount += keyOfRoot[root] != NotListed;
+        }
+    } else {
+        for (std::size_t visit = 0; visit < templateCount; ++visit) {
+            const std::uint32_t key = keyOfRoot[rootOfVisit[visit]];
+            listedKeys[keyCount] = key;
+            keyCount += key != NotListed && !catalogue.RepeatsRendering(visit, digitPattern);
+        }
     }
 
     // Only the keys of the lines asked for are put in order: the survey asks for three.
     const std::size_t lineCount = std::min(keyCount, lineLimit);
     const auto begin = listedKeys.begin();
+    std::array<std::uint32_t, TemplateCount> scratch;
+    std::span<const std::uint32_t> orderedKeys(listedKeys.data(), lineCount);
     if (lineCount == keyCount && keyCount >= 64)
         // The counting passes pay off from a few dozen keys; the keys are still in visiting
         // order, their values below 6562.
-        SortKeysByHighBits(std::span(listedKeys.data(), keyCount), VisitBits);
+        orderedKeys = SortKeysByHighBits(std::span(listedKeys.data(), keyCount), scratch, VisitBits, valueBits);
     else if (lineCount == keyCount)
         std::sort(begin, begin + static_cast<std::ptrdiff_t>(keyCount));
     else
         std::partial_sort(begin, begin + static_cast<std::ptrdiff_t>(lineCount), begin + static_cast<std::ptrdiff_t>(keyCount));
 
+    // What AddResult does, with nothing to check (the values come in order, none negative),
+    // and each line written once, straight into the list.
+    char* line = FResults.AppendRoom(lineCount * RenderingLineRoom);
+    std::array<std::uint32_t, TemplateCount> lineLengths;
     for (std::size_t k = 0; k < lineCount; ++k) {
-        const std::size_t visit = listedKeys[k] & ((1u << VisitBits) - 1);
-        const auto value = static_cast<std::int32_t>(listedKeys[k] >> VisitBits);
-        // What AddResult does, with nothing to check (the values come in order, none
-        // negative), and the line written once, straight into the list.
-        char* const line = FResults.AppendRoom(RenderingLineRoom);
+        const std::size_t visit = orderedKeys[k] & ((1u << VisitBits) - 1);
+        const auto value = static_cast<std::int32_t>(orderedKeys[k] >> VisitBits);
         const std::size_t exprLength = catalogue.RenderVisitInto(visit, digits, line);
         FValues[k] = value;
-        FResults.AppendWritten(FinishResultLine(line, exprLength, value));
+        lineLengths[k] = static_cast<std::uint32_t>(FinishResultLine(line, exprLength, value));
+        line += lineLengths[k];
     }
+    FResults.AppendWritten(std::span(lineLengths.data(), lineCount));
 }
 
 void TZelkaSearch::AddResult(std::string_view expr, std::int32_t value)

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,17 @@ TEST(StringListTest, LinesWrittenInPlaceJoinTheOthers)
     EXPECT_EQ(LinesOf(list), (std::vector<std::string>{"ab"}));
 }
 
+TEST(StringListTest, SeveralLinesWrittenInPlaceAtOnce)
+{
+    TStringList list;
+    list.Append("first");
+    std::copy_n("onetwothree", 11, list.AppendRoom(20));
+    const std::array<std::uint32_t, 4> lengths = {3, 3, 0, 5};
+    list.AppendWritten(lengths);
+    list.Append("last");
+    EXPECT_EQ(LinesOf(list), (std::vector<std::string>{"first", "one", "two", "", "three", "last"}));
+}
+
 TEST(StringListTest, WritingBeyondTheRoomRaises)
 {
     TStringList list;
@@ -81,6 +94,10 @@ TEST(StringListTest, WritingBeyondTheRoomRaises)
     list.AppendRoom(4);
     list.Append("x");
     EXPECT_THROW(list.AppendWritten(1), TRangeError);
+    // Lines that together take more than the room: none is appended.
+    list.AppendRoom(4);
+    const std::array<std::uint32_t, 2> lengths = {2, 3};
+    EXPECT_THROW(list.AppendWritten(lengths), TRangeError);
     EXPECT_EQ(LinesOf(list), (std::vector<std::string>{"", "x"}));
 }
 
