@@ -281,6 +281,7 @@ constexpr std::size_t PauseVisit = 4 * TQuickCatalogue::VisitChunkSize;
 // At most this many lanes short of lines are left aside; with more, the lanes together are
 // cheaper to go on with than to compute again.
 constexpr std::size_t PausedLaneLimit = 11;
+constexpr std::size_t NeverPause = std::numeric_limits<std::size_t>::max();
 // Values from FMin tried before a set is searched the ordinary way.
 constexpr std::int32_t ValuePassLimit = 4;
 
@@ -294,10 +295,9 @@ char* WriteSurveyPrefix(const TDigitSet& digits, char* p)
     return p;
 }
 
-// A result line and the separator after it, at p; returns the end.
-char* WriteSurveyExpression(std::string_view resultLine, char* p)
+// The separator after a survey line's expression, at p; returns the end.
+char* WriteSurveySeparator(char* p)
 {
-    p = std::copy(resultLine.begin(), resultLine.end(), p);
     return std::copy(SurveySeparator.begin(), SurveySeparator.end(), p);
 }
 
@@ -315,10 +315,13 @@ void TZelkaSearch::SearchAllSets(TOutputLines& lines)
     for (std::size_t set = 0; set < lastSet; ++set)
         FSetsToSurvey[set] = static_cast<std::uint16_t>(set);
     FPausedSets.clear();
+    // Round one: every set, from the first template visited.
     FindFirstLines(FSetsToSurvey, 0, PauseVisit, FPausedSets);
+    // Round two: the sets paused, packed together, from where they paused, to the end.
     std::swap(FSetsToSurvey, FPausedSets);
     FPausedSets.clear();
-    FindFirstLines(FSetsToSurvey, PauseVisit, catalogue.TemplateCount(), FPausedSets);
+    FindFirstLines(FSetsToSurvey, PauseVisit, NeverPause, FPausedSets);
+    // A set whose lines are still not found is searched the ordinary way, in its turn.
 
     std::array<char, 6 + SurveyExpressionCount * (RenderingLineRoom + SurveySeparator.size())> line;
     for (std::size_t set = 0; set < lastSet; ++set) {
@@ -328,12 +331,12 @@ void TZelkaSearch::SearchAllSets(TOutputLines& lines)
         if (found.Progress == TFirstLines::Found) {
             for (std::size_t j = 0; j < found.Count; ++j) {
                 const std::size_t exprLength = catalogue.RenderVisitInto(found.Visit[j], digits, p);
-                p = WriteSurveyExpression(std::string_view(p, FinishResultLine(p, exprLength, found.Value[j])), p);
+                p = WriteSurveySeparator(p + FinishResultLine(p, exprLength, found.Value[j]));
             }
         } else {
             Search(digits, SurveyExpressionCount);
             for (std::size_t j = 0; j < FResults.Count(); ++j)
-                p = WriteSurveyExpression(FResults[j], p);
+                p = WriteSurveySeparator(std::copy(FResults[j].begin(), FResults[j].end(), p));
         }
         lines.Append(std::string_view(line.data(), static_cast<std::size_t>(p - line.data())));
     }
@@ -341,7 +344,7 @@ void TZelkaSearch::SearchAllSets(TOutputLines& lines)
     Search(AllDigitSets[lastSet], std::numeric_limits<std::size_t>::max());
     char* p = WriteSurveyPrefix(AllDigitSets[lastSet], line.data());
     for (std::size_t j = 0; j < SurveyExpressionCount && j < FResults.Count(); ++j)
-        p = WriteSurveyExpression(FResults[j], p);
+        p = WriteSurveySeparator(std::copy(FResults[j].begin(), FResults[j].end(), p));
     lines.Append(std::string_view(line.data(), static_cast<std::size_t>(p - line.data())));
 }
 
