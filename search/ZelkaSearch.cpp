@@ -127,6 +127,44 @@ std::span<const std::uint32_t> SortKeysByHighBits(std::span<std::uint32_t> keys,
     return from;
 }
 
+// The templates whose value is an integer in range are listed, each by a key: value * 1024 +
+// visit, where visit counts from the last stored template.
+constexpr unsigned VisitBits = 10;
+static_assert(TemplateCount <= (1u << VisitBits));  // the one catalogue the search uses
+constexpr std::uint32_t NotListed = 0xFFFF'FFFF;  // above every key
+
+// Where the compiler can, ScreenRoots is built twice, for every x86-64 processor and for those
+// with AVX2, which does its loop in half the time; the processor picks one as the program loads.
+#if ZELKA_SIMD && defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define ZELKA_ALSO_FOR_AVX2 __attribute__((target_clones("avx2", "default")))
+#else
+#define ZELKA_ALSO_FOR_AVX2
+#endif
+
+// keys[root] := the key of each root's template, or NotListed, from the roots' values and the
+// visit of each root; returns the bitwise or of the listed values. A loop without branches
+// that the compiler turns into SIMD code: IntegerValueInRange made for the catalogue's values,
+// whose numerators and denominators stay within 6561. A float division then gives a whole
+// quotient exactly, and never rounds a fraction to a whole number: a fraction num / den is at
+// least 1 / den away from one, while the rounding of a quotient below 6561 / den is at most
+// 6561 / den * 2^-24.
+ZELKA_ALSO_FOR_AVX2 std::uint32_t ScreenRoots(std::span<const TQuickValue> rootValues, std::span<const std::uint16_t> visits,
+                                              std::int32_t min, std::int32_t max, std::span<std::uint32_t> keys)
+{
+    std::uint32_t valueBits = 0;
+    for (std::size_t root = 0; root < rootValues.size(); ++root) {
+        const std::int32_t num = std::abs(rootValues[root].Num), den = std::abs(rootValues[root].Den);
+        const std::int32_t divisor = den + (den == 0);
+        const float quotient = static_cast<float>(num) / static_cast<float>(divisor);
+        const auto whole = static_cast<std::int32_t>(quotient);
+        const bool listed = (den != 0) & (static_cast<float>(whole) == quotient) & (whole >= min) & (whole <= max);
+        const std::uint32_t key = static_cast<std::uint32_t>(whole) << VisitBits | visits[root];
+        keys[root] = listed ? key : NotListed;
+        valueBits |= listed ? static_cast<std::uint32_t>(whole) : 0;
+    }
+    return valueBits;
+}
+
 }  // namespace
 
 void FormatResultLine(std::string_view expr, std::int32_t value, std::string& out)
@@ -158,36 +196,13 @@ void TZelkaSearch::Search(const TDigitSet& digits, std::size_t lineLimit)
     const std::size_t templateCount = catalogue.TemplateCount();
     FResults.Clear();
 
-    // The templates whose value is an integer in range, as keys value * 1024 + visit, where
-    // visit counts from the last stored template. Sorting the keys gives the order that
-    // AddResult's stable insertion gives when called in visiting order: by value, equal
-    // values as visited.
-    constexpr unsigned VisitBits = 10;
-    static_assert(TemplateCount <= (1u << VisitBits));  // the one catalogue the search uses
+    // The templates whose value is an integer in range, as keys (see ScreenRoots). Sorting
+    // the keys gives the order that AddResult's stable insertion gives when called in
+    // visiting order: by value, equal values as visited.
     std::array<std::uint32_t, TemplateCount> keyOfRoot;
     const std::size_t firstRoot = catalogue.FirstRoot();
     const std::span<const std::uint16_t> visitOfRoot = catalogue.VisitsInRootOrder();
-    // Every root's key, or NotListed, in a loop without branches that the compiler turns
-    // into SIMD code. This is IntegerValueInRange made for the catalogue's values, whose
-    // numerators and denominators stay within 6561: a float division then gives a whole
-    // quotient exactly, and never rounds a fraction to a whole number. A fraction num / den
-    // is at least 1 / den away from one, while the rounding of a quotient below 6561 / den
-    // is at most 6561 / den * 2^-24.
-    constexpr std::uint32_t NotListed = 0xFFFF'FFFF;  // above every key
-    const TQuickValue* rootValues = values.data() + firstRoot;
-    const std::uint16_t* visits = visitOfRoot.data();
-    const std::int32_t min = FMin, max = FMax;
-    std::uint32_t valueBits = 0;  // the bitwise or of the listed values
-    for (std::size_t root = 0; root < templateCount; ++root) {
-        const std::int32_t num = std::abs(rootValues[root].Num), den = std::abs(rootValues[root].Den);
-        const std::int32_t divisor = den + (den == 0);
-        const float quotient = static_cast<float>(num) / static_cast<float>(divisor);
-        const auto whole = static_cast<std::int32_t>(quotient);
-        const bool listed = (den != 0) & (static_cast<float>(whole) == quotient) & (whole >= min) & (whole <= max);
-        const std::uint32_t key = static_cast<std::uint32_t>(whole) << VisitBits | visits[root];
-        keyOfRoot[root] = listed ? key : NotListed;
-        valueBits |= listed ? static_cast<std::uint32_t>(whole) : 0;
-    }
+    const std::uint32_t valueBits = ScreenRoots(std::span(values).subspan(firstRoot, templateCount), visitOfRoot, FMin, FMax, keyOfRoot);
     // The listed keys to the front, in visiting order. Each rendering is listed once: two
     // templates that render alike have the same value, so the first visited is listed, and
     // which repeat an earlier one depends only on which digits are equal.
