@@ -151,16 +151,20 @@ constexpr std::uint32_t NotListed = 0xFFFF'FFFF;  // above every key
 ZELKA_ALSO_FOR_AVX2 std::uint32_t ScreenRoots(std::span<const TQuickValue> rootValues, std::span<const std::uint16_t> visits,
                                               std::int32_t min, std::int32_t max, std::span<std::uint32_t> keys)
 {
+    // Pointers, not spans: the compiler then sees that the loop writes nothing it reads.
+    const TQuickValue* __restrict values = rootValues.data();
+    const std::uint16_t* __restrict visitOf = visits.data();
+    std::uint32_t* __restrict keyOf = keys.data();
     std::uint32_t valueBits = 0;
     for (std::size_t root = 0; root < rootValues.size(); ++root) {
-        const std::int32_t num = std::abs(rootValues[root].Num), den = std::abs(rootValues[root].Den);
+        const std::int32_t num = std::abs(values[root].Num), den = std::abs(values[root].Den);
         const std::int32_t divisor = den + (den == 0);
         const float quotient = static_cast<float>(num) / static_cast<float>(divisor);
         const auto whole = static_cast<std::int32_t>(quotient);
         const bool listed = (den != 0) & (static_cast<float>(whole) == quotient) & (whole >= min) & (whole <= max);
-        const std::uint32_t key = static_cast<std::uint32_t>(whole) << VisitBits | visits[root];
-        keys[root] = listed ? key : NotListed;
-        valueBits |= listed ? static_cast<std::uint32_t>(whole) : 0;
+        const std::uint32_t key = static_cast<std::uint32_t>(whole) << VisitBits | visitOf[root];
+        keyOf[root] = listed ? key : NotListed;
+        valueBits |= static_cast<std::uint32_t>(whole) & (0u - static_cast<std::uint32_t>(listed));  // no branch
     }
     return valueBits;
 }
