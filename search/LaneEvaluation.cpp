@@ -23,22 +23,19 @@ namespace {
 template <char Op>
 using TOperator = std::integral_constant<char, Op>;
 
-// Calls step(TOperator<Op>{}, begin, end) for each run of nodes from first to last that
-// share one operator, Op: each kernel's loops then hold one formula alone.
+// Calls step(TOperator<Op>{}, begin, end) for each run of nodes that share one operator, Op,
+// in segments: each kernel's loops then hold one formula alone.
 template <typename TStep>
-void ForEachRun(const TQuickCatalogue& catalogue, std::size_t first, std::size_t last, TStep step)
+void ForEachRun(std::span<const TCatalogueSegment> segments, TStep step)
 {
-    const std::span<const TCatalogueSegment> segments = catalogue.SegmentList();
-    // The segments are in order: the first to take part is the first ending after first.
-    auto segment = std::partition_point(segments.begin(), segments.end(),
-                                        [first](const TCatalogueSegment& s) { return s.End <= first; });
-    for (; segment != segments.end() && segment->Begin < last; ++segment) {
-        const std::size_t begin = std::max(segment->Begin, first), end = std::min(segment->End, last);
-        switch (segment->Operator) {
-        case '+': step(TOperator<'+'>{}, begin, end); break;
-        case '-': step(TOperator<'-'>{}, begin, end); break;
-        case '*': step(TOperator<'*'>{}, begin, end); break;
-        default: step(TOperator<'/'>{}, begin, end); break;
+    for (const TCatalogueSegment& segment : segments) {
+        if (segment.Begin == segment.End)
+            continue;
+        switch (segment.Operator) {
+        case '+': step(TOperator<'+'>{}, segment.Begin, segment.End); break;
+        case '-': step(TOperator<'-'>{}, segment.Begin, segment.End); break;
+        case '*': step(TOperator<'*'>{}, segment.Begin, segment.End); break;
+        default: step(TOperator<'/'>{}, segment.Begin, segment.End); break;
         }
     }
 }
@@ -284,7 +281,11 @@ void EvaluateLanes(TLaneKernel kernel, const TQuickCatalogue& catalogue, const T
         }
     const TCatalogueNode* nodes = catalogue.NodeList().data();
     TLaneValue* v = values.data();
-    ForEachRun(catalogue, 4, catalogue.FirstRoot(), [&](auto op, std::size_t begin, std::size_t end) {
+    // The segments below the roots.
+    const std::span<const TCatalogueSegment> segments = catalogue.SegmentList();
+    const auto firstOfRoots = std::find_if(segments.begin(), segments.end(),
+                                           [&](const TCatalogueSegment& s) { return s.Begin >= catalogue.FirstRoot(); });
+    ForEachRun(std::span(segments.begin(), firstOfRoots), [&](auto op, std::size_t begin, std::size_t end) {
         constexpr char Op = decltype(op)::value;
         switch (kernel) {
 #if defined(__SSE2__)
@@ -304,10 +305,7 @@ void MarkVisitChunk(TLaneKernel kernel, const TQuickCatalogue& catalogue, const 
     const TLaneValue* v = values.data();
     TLaneMask* m = masks.data();
     TLaneMask* n = nextMasks.data();
-    // The chunk's roots are the nodes of its visits' numbers past FirstRoot().
-    const std::size_t first = catalogue.FirstRoot() + chunk * TQuickCatalogue::VisitChunkSize;
-    const std::size_t last = std::min(first + TQuickCatalogue::VisitChunkSize, catalogue.NodeCount());
-    ForEachRun(catalogue, first, last, [&](auto op, std::size_t begin, std::size_t end) {
+    ForEachRun(catalogue.ChunkSegmentList(chunk), [&](auto op, std::size_t begin, std::size_t end) {
         constexpr char Op = decltype(op)::value;
         switch (kernel) {
 #if defined(__SSE2__)

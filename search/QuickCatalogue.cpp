@@ -28,6 +28,8 @@ namespace zelka {
 struct TCatalogueForm {
     std::vector<TCatalogueNode> Nodes;
     std::vector<TCatalogueSegment> Segments;
+    // ChunkSegmentsPerChunk for each chunk of visits, as ChunkSegmentList gives them.
+    std::vector<TCatalogueSegment> ChunkSegments;
     std::vector<std::uint16_t> RootVisit;
     std::vector<std::uint16_t> RootOfVisit;
     std::vector<TTemplateSkeleton> SkeletonOfVisit;
@@ -196,9 +198,11 @@ ZELKA_CATALOGUE_CONSTEXPR TCatalogueForm BuildCatalogueForm(std::span<const std:
         throw TRangeError("too many subexpressions for 16-bit node numbers");
 
     // Fewer letters first, so that operands come before the nodes that use them and the
-    // whole expressions (four letters, every one a root) come last. The roots go by chunks
-    // of VisitChunkSize visits, so that a search computes the templates it visits first
-    // first. Then by operator, so that few segments hold all nodes; then as built.
+    // whole expressions (four letters, every one a root) come last; then by operator, so
+    // that few segments hold all nodes. The roots of each operator go by chunks of
+    // VisitChunkSize visits, so that a search can compute the templates it visits first
+    // first; the last chunk comes first, near the order the templates were built in, which
+    // the one-set evaluation reads its operands in fastest. Then as built.
     std::vector<std::uint32_t> visitChunkOfNode(built.size(), 0);
     for (std::size_t index = 0; index < templates.size(); ++index)
         visitChunkOfNode[rootOfTemplate[index]] =
@@ -210,10 +214,10 @@ ZELKA_CATALOGUE_CONSTEXPR TCatalogueForm BuildCatalogueForm(std::span<const std:
     std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
         if (letterCount(a) != letterCount(b))
             return letterCount(a) < letterCount(b);
-        if (visitChunkOfNode[a] != visitChunkOfNode[b])
-            return visitChunkOfNode[a] < visitChunkOfNode[b];
         if (built[a].Operator != built[b].Operator)
             return built[a].Operator < built[b].Operator;
+        if (visitChunkOfNode[a] != visitChunkOfNode[b])
+            return visitChunkOfNode[a] > visitChunkOfNode[b];
         return a < b;
     });
     std::vector<std::uint16_t> position(built.size());
@@ -225,13 +229,14 @@ ZELKA_CATALOGUE_CONSTEXPR TCatalogueForm BuildCatalogueForm(std::span<const std:
                               n.Operator == 0 ? std::uint16_t{0} : position[n.Right], n.Operator});
     }
 
+    // The roots start a segment of their own.
+    const std::size_t firstRoot = form.Nodes.size() - templates.size();
     for (std::size_t node = 4; node < form.Nodes.size(); ++node) {
-        if (form.Segments.empty() || form.Segments.back().Operator != form.Nodes[node].Operator)
+        if (form.Segments.empty() || form.Segments.back().Operator != form.Nodes[node].Operator || node == firstRoot)
             form.Segments.push_back({node, node, form.Nodes[node].Operator});
         form.Segments.back().End = node + 1;
     }
 
-    const std::size_t firstRoot = form.Nodes.size() - templates.size();
     form.RootVisit.resize(templates.size());
     form.RootOfVisit.resize(templates.size());
     for (std::size_t index = 0; index < templates.size(); ++index) {
@@ -239,6 +244,22 @@ ZELKA_CATALOGUE_CONSTEXPR TCatalogueForm BuildCatalogueForm(std::span<const std:
         const std::size_t root = position[rootOfTemplate[index]] - firstRoot;
         form.RootVisit[root] = static_cast<std::uint16_t>(visit);
         form.RootOfVisit[visit] = static_cast<std::uint16_t>(root);
+    }
+    // Each chunk's roots: one run in each segment of roots, which holds one operator.
+    const std::size_t chunkCount = (templates.size() + TQuickCatalogue::VisitChunkSize - 1) / TQuickCatalogue::VisitChunkSize;
+    form.ChunkSegments.assign(chunkCount * TQuickCatalogue::ChunkSegmentsPerChunk, TCatalogueSegment{0, 0, '+'});
+    std::size_t rootSegment = 0;  // at most one for each operator
+    for (const TCatalogueSegment& segment : form.Segments) {
+        if (segment.Begin < firstRoot)
+            continue;
+        for (std::size_t node = segment.Begin; node < segment.End; ++node) {
+            const std::size_t chunk = form.RootVisit[node - firstRoot] / TQuickCatalogue::VisitChunkSize;
+            TCatalogueSegment& run = form.ChunkSegments[chunk * TQuickCatalogue::ChunkSegmentsPerChunk + rootSegment];
+            if (run.Begin == run.End)
+                run = {node, node, segment.Operator};
+            run.End = node + 1;
+        }
+        ++rootSegment;
     }
     form.RepeatedRenderings = FindRepeatedRenderings(form.SkeletonOfVisit);
     return form;
@@ -248,10 +269,11 @@ ZELKA_CATALOGUE_CONSTEXPR TCatalogueForm BuildCatalogueForm(std::span<const std:
 struct TTemplatesForm {
     std::array<TCatalogueNode, 4 + 3 * TemplateCount> Nodes{};
     std::size_t NodeCount = 0;
-    // Four operators at most for two letters, for three, and for each chunk of roots, as
-    // BuildCatalogueForm orders them.
-    std::array<TCatalogueSegment, 4 * (2 + VisitWordCount(TemplateCount) * 64 / TQuickCatalogue::VisitChunkSize)> Segments{};
+    // Letter counts 2 to 4 times four operators at most, as BuildCatalogueForm orders them.
+    std::array<TCatalogueSegment, 12> Segments{};
     std::size_t SegmentCount = 0;
+    static constexpr std::size_t ChunkCount = (TemplateCount + TQuickCatalogue::VisitChunkSize - 1) / TQuickCatalogue::VisitChunkSize;
+    std::array<TCatalogueSegment, ChunkCount * TQuickCatalogue::ChunkSegmentsPerChunk> ChunkSegments{};
     std::array<std::uint16_t, TemplateCount> RootVisit{};
     std::array<std::uint16_t, TemplateCount> RootOfVisit{};
     std::array<TTemplateSkeleton, TemplateCount> SkeletonOfVisit{};
@@ -268,6 +290,7 @@ ZELKA_CATALOGUE_CONSTEXPR TTemplatesForm MakeTemplatesForm()
         throw TRangeError("more segments than room for them");  // stops the compilation
     std::copy(form.Segments.begin(), form.Segments.end(), fixed.Segments.begin());
     fixed.SegmentCount = form.Segments.size();
+    std::copy(form.ChunkSegments.begin(), form.ChunkSegments.end(), fixed.ChunkSegments.begin());
     std::copy(form.RootVisit.begin(), form.RootVisit.end(), fixed.RootVisit.begin());
     std::copy(form.RootOfVisit.begin(), form.RootOfVisit.end(), fixed.RootOfVisit.begin());
     std::copy(form.SkeletonOfVisit.begin(), form.SkeletonOfVisit.end(), fixed.SkeletonOfVisit.begin());
@@ -302,7 +325,7 @@ const TQuickCatalogue& TQuickCatalogue::Instance()
 {
     const TTemplatesForm& form = TemplatesForm();
     static const TQuickCatalogue catalogue(std::span(form.Nodes.data(), form.NodeCount),
-                                           std::span(form.Segments.data(), form.SegmentCount), form.RootVisit,
+                                           std::span(form.Segments.data(), form.SegmentCount), form.ChunkSegments, form.RootVisit,
                                            form.RootOfVisit, form.SkeletonOfVisit, form.RepeatedRenderings);
     return catalogue;
 }
@@ -311,6 +334,7 @@ TQuickCatalogue::TQuickCatalogue(std::span<const std::string_view> templates)
     : Form(std::make_shared<const TCatalogueForm>(BuildCatalogueForm(templates))),
       Nodes(Form->Nodes),
       Segments(Form->Segments),
+      ChunkSegments(Form->ChunkSegments),
       RootVisit(Form->RootVisit),
       RootOfVisitList(Form->RootOfVisit),
       SkeletonOfVisit(Form->SkeletonOfVisit),
@@ -319,11 +343,13 @@ TQuickCatalogue::TQuickCatalogue(std::span<const std::string_view> templates)
 }
 
 TQuickCatalogue::TQuickCatalogue(std::span<const TCatalogueNode> nodes, std::span<const TCatalogueSegment> segments,
+                                 std::span<const TCatalogueSegment> chunkSegments,
                                  std::span<const std::uint16_t> rootVisit, std::span<const std::uint16_t> rootOfVisit,
                                  std::span<const TTemplateSkeleton> skeletonOfVisit,
                                  std::span<const std::uint64_t> repeatedRenderings)
     : Nodes(nodes),
       Segments(segments),
+      ChunkSegments(chunkSegments),
       RootVisit(rootVisit),
       RootOfVisitList(rootOfVisit),
       SkeletonOfVisit(skeletonOfVisit),

@@ -79,9 +79,12 @@ public:
     // anything else.
     explicit TQuickCatalogue(std::span<const std::string_view> templates);
 
-    // The roots are computed chunk by chunk in visiting order: the templates visited from
-    // c * VisitChunkSize to (c + 1) * VisitChunkSize - 1 are those roots, in some order.
+    // The templates can be computed a chunk of visits at a time, in visiting order: chunk c
+    // holds the visits c * VisitChunkSize to (c + 1) * VisitChunkSize - 1, and their roots
+    // are one run in each segment of roots (ChunkSegmentList).
     static constexpr std::size_t VisitChunkSize = 64;
+    // A run for each operator, empty when no root of the chunk has it.
+    static constexpr std::size_t ChunkSegmentsPerChunk = 4;
 
     std::size_t TemplateCount() const { return RootVisit.size(); }
     // Nodes 0 to 3 are the letters A to D; the templates share the others (993 for Templates).
@@ -89,6 +92,11 @@ public:
     std::span<const TCatalogueNode> NodeList() const { return Nodes; }
     // Every node but the letters, operands before the nodes that use them.
     std::span<const TCatalogueSegment> SegmentList() const { return Segments; }
+    // The roots of the templates visited in chunk, ChunkSegmentsPerChunk runs.
+    std::span<const TCatalogueSegment> ChunkSegmentList(std::size_t chunk) const
+    {
+        return ChunkSegments.subspan(chunk * ChunkSegmentsPerChunk, ChunkSegmentsPerChunk);
+    }
 
     // Fills values with the value of every node for these digits; raises TRangeError for a
     // digit above 9 (the unreduced values stay far inside 32 bits only up to 9).
@@ -146,6 +154,7 @@ public:
 
 private:
     TQuickCatalogue(std::span<const TCatalogueNode> nodes, std::span<const TCatalogueSegment> segments,
+                    std::span<const TCatalogueSegment> chunkSegments,
                     std::span<const std::uint16_t> rootVisit, std::span<const std::uint16_t> rootOfVisit,
                     std::span<const TTemplateSkeleton> skeletonOfVisit, std::span<const std::uint64_t> repeatedRenderings);
 
@@ -155,6 +164,7 @@ private:
     std::shared_ptr<const TCatalogueForm> Form;
     std::span<const TCatalogueNode> Nodes;  // operands before the nodes that use them
     std::span<const TCatalogueSegment> Segments;
+    std::span<const TCatalogueSegment> ChunkSegments;
     std::span<const std::uint16_t> RootVisit;
     std::span<const std::uint16_t> RootOfVisitList;
     std::span<const TTemplateSkeleton> SkeletonOfVisit;
