@@ -215,6 +215,7 @@ void TZelkaSearch::Search(const TDigitSet& digits, std::size_t lineLimit)
     std::array<std::uint32_t, TemplateCount> listedKeys;
     std::size_t keyCount = 0;
     if (digitPattern == DistinctDigitsPattern) {
+        // Nothing repeats: the loop without the test is a fifth quicker, on the hot path.
         for (const std::uint16_t root : rootOfVisit) {
             listedKeys[keyCount] = keyOfRoot[root];
             keyCount += keyOfRoot[root] != NotListed;
