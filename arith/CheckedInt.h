@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "ZelkaErrors.h"
+#include "arith/ZelkaErrors.h"
 
 namespace zelka {
 

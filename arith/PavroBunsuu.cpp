@@ -1,8 +1,8 @@
 // Fraction arithmetic: least common denominators for sums, cross-reduction for products.
-#include "PavroBunsuu.h"
+#include "arith/PavroBunsuu.h"
 
-#include "CheckedInt.h"
-#include "PavroMath.h"
+#include "arith/CheckedInt.h"
+#include "arith/PavroMath.h"
 
 namespace zelka {
 

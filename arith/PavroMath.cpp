@@ -1,7 +1,7 @@
 // Greatest common divisor by Euclid's algorithm on absolute values.
-#include "PavroMath.h"
+#include "arith/PavroMath.h"
 
-#include "CheckedInt.h"
+#include "arith/CheckedInt.h"
 
 namespace zelka {
 

@@ -5,8 +5,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "PressButton.h"
-#include "ZelkaPuzzleU.h"
+#include "ui/PressButton.h"
+#include "ui/ZelkaPuzzleU.h"
 
 namespace {
 

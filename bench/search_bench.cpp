@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "LaneEvaluation.h"
-#include "QuickCatalogue.h"
-#include "ZelkaSearch.h"
+#include "search/LaneEvaluation.h"
+#include "search/QuickCatalogue.h"
+#include "search/ZelkaSearch.h"
 
 namespace {
 

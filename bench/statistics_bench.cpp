@@ -1,7 +1,7 @@
 // Speed of the target statistics in process: every target of all 715 digit sets.
 #include <benchmark/benchmark.h>
 
-#include "TargetStatistics.h"
+#include "search/TargetStatistics.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Parses zelka-search's arguments and quotes bad ones safely in the messages.
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 
 #include <array>
 #include <charconv>
 
-#include "TargetStatistics.h"
+#include "search/TargetStatistics.h"
 
 namespace zelka::cli {
 

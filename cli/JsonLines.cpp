@@ -1,12 +1,12 @@
 // Builds the JSON objects of zelka-search from the lines the search formats, so that both
 // outputs of one run always say the same. Written by hand: building them with a JSON library
 // made the survey with --json take about twice as long, for a handful of fixed keys.
-#include "JsonLines.h"
+#include "cli/JsonLines.h"
 
 #include <algorithm>
 #include <charconv>
 
-#include "ZelkaErrors.h"
+#include "arith/ZelkaErrors.h"
 
 namespace zelka::cli {
 

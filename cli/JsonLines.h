@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "TargetStatistics.h"
+#include "search/TargetStatistics.h"
 
 namespace zelka::cli {
 

@@ -1,5 +1,5 @@
 // Checked writes to standard output through its stdio buffer.
-#include "StandardOutput.h"
+#include "cli/StandardOutput.h"
 
 #include <cerrno>
 #include <cstdio>

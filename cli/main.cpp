@@ -5,11 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "CommandLine.h"
-#include "JsonLines.h"
-#include "StandardOutput.h"
-#include "TargetStatistics.h"
-#include "ZelkaSearch.h"
+#include "cli/CommandLine.h"
+#include "generated/ZelkaVersion.h"
+#include "cli/JsonLines.h"
+#include "cli/StandardOutput.h"
+#include "search/TargetStatistics.h"
+#include "search/ZelkaSearch.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ void Run(const TRequest& request)
 {
     switch (request.Mode) {
     case TMode::Help: WriteOutput(HelpText()); break;
-    case TMode::Version: WriteLine("zelka-search " ZELKA_VERSION); break;
+    case TMode::Version: WriteLine("zelka-search " + std::string(zelka::Version)); break;
     case TMode::OneSet: RunOneSet(request); break;
     case TMode::Survey: RunSurvey(request); break;
     case TMode::Statistics: RunStatistics(request); break;

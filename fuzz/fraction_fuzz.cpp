@@ -6,9 +6,9 @@
 #include <cstring>
 #include <limits>
 
-#include "ExactFraction.h"
-#include "PavroBunsuu.h"
-#include "ZelkaErrors.h"
+#include "tests/support/ExactFraction.h"
+#include "arith/PavroBunsuu.h"
+#include "arith/ZelkaErrors.h"
 
 namespace {
 

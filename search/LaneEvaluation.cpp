@@ -1,6 +1,6 @@
 // Sixteen digit sets evaluated at once: a portable kernel, and SSE2 and AVX2 kernels that
 // compute the same lanes bit for bit.
-#include "LaneEvaluation.h"
+#include "search/LaneEvaluation.h"
 
 #include <algorithm>
 #include <type_traits>

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "QuickCatalogue.h"
+#include "search/QuickCatalogue.h"
 
 namespace zelka {
 

@@ -1,6 +1,6 @@
 // Builds the shared-subexpression form of the catalogue (for Templates, at compile time)
 // and evaluates it.
-#include "QuickCatalogue.h"
+#include "search/QuickCatalogue.h"
 
 #include <algorithm>
 #include <bit>
@@ -19,8 +19,8 @@
 #define ZELKA_CATALOGUE_AT_COMPILE_TIME 0
 #endif
 
-#include "Templates.h"
-#include "ZelkaErrors.h"
+#include "search/Templates.h"
+#include "arith/ZelkaErrors.h"
 
 namespace zelka {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "TemplateEvaluation.h"
+#include "search/TemplateEvaluation.h"
 
 namespace zelka {
 

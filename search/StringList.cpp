@@ -1,9 +1,9 @@
 // The compact string list.
-#include "StringList.h"
+#include "search/StringList.h"
 
 #include <algorithm>
 
-#include "ZelkaErrors.h"
+#include "arith/ZelkaErrors.h"
 
 namespace zelka {
 

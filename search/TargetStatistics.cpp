@@ -1,12 +1,12 @@
 // Counts, for each target, the digit sets and digit strings that make it, from one
 // evaluation of the catalogue per digit set and no rendering.
-#include "TargetStatistics.h"
+#include "search/TargetStatistics.h"
 
 #include <array>
 #include <string>
 
-#include "QuickCatalogue.h"
-#include "ZelkaErrors.h"
+#include "search/QuickCatalogue.h"
+#include "arith/ZelkaErrors.h"
 
 namespace zelka {
 

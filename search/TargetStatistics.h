@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "TemplateEvaluation.h"
+#include "search/TemplateEvaluation.h"
 
 namespace zelka {
 

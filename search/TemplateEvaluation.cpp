@@ -1,9 +1,9 @@
 // Template evaluation on a four-fraction stack, and rendering on a stack of texts.
-#include "TemplateEvaluation.h"
+#include "search/TemplateEvaluation.h"
 
 #include <algorithm>
 
-#include "ZelkaErrors.h"
+#include "arith/ZelkaErrors.h"
 
 namespace zelka {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "PavroBunsuu.h"
+#include "arith/PavroBunsuu.h"
 
 namespace zelka {
 

@@ -1,6 +1,6 @@
 // How a search runs: evaluate the whole catalogue, keep what is in range, order by value,
 // render, drop repeated renderings, add the lines.
-#include "ZelkaSearch.h"
+#include "search/ZelkaSearch.h"
 
 #include <algorithm>
 #include <bit>
@@ -10,10 +10,10 @@
 #include <span>
 #include <utility>
 
-#include "CheckedInt.h"
-#include "QuickCatalogue.h"
-#include "Templates.h"
-#include "ZelkaErrors.h"
+#include "arith/CheckedInt.h"
+#include "search/QuickCatalogue.h"
+#include "search/Templates.h"
+#include "arith/ZelkaErrors.h"
 
 namespace zelka {
 

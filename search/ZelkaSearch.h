@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "LaneEvaluation.h"
-#include "QuickCatalogue.h"
-#include "StringList.h"
-#include "TemplateEvaluation.h"
+#include "search/LaneEvaluation.h"
+#include "search/QuickCatalogue.h"
+#include "search/StringList.h"
+#include "search/TemplateEvaluation.h"
 
 namespace zelka {
 

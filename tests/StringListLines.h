@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "StringList.h"
+#include "search/StringList.h"
 
 inline std::vector<std::string> LinesOf(const zelka::TStringList& list)
 {

@@ -3,8 +3,8 @@
 
 #include <stdexcept>
 
-#include "ErrorText.h"
-#include "ZelkaErrors.h"
+#include "ui/ErrorText.h"
+#include "arith/ZelkaErrors.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 
 #include <memory>
 
-#include "PressButton.h"
-#include "SpinEdit.h"
-#include "ZelkaPuzzleU.h"
+#include "ui/PressButton.h"
+#include "ui/SpinEdit.h"
+#include "ui/ZelkaPuzzleU.h"
 
 namespace {
 

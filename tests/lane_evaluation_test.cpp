@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "LaneEvaluation.h"
-#include "ZelkaErrors.h"
+#include "search/LaneEvaluation.h"
+#include "arith/ZelkaErrors.h"
 
 namespace zelka {
 namespace {

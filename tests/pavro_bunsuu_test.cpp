@@ -7,9 +7,9 @@
 #include <ostream>
 #include <random>
 
-#include "ExactFraction.h"
-#include "PavroBunsuu.h"
-#include "ZelkaErrors.h"
+#include "tests/support/ExactFraction.h"
+#include "arith/PavroBunsuu.h"
+#include "arith/ZelkaErrors.h"
 
 namespace zelka {
 

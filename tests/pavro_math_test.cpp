@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "PavroMath.h"
-#include "ZelkaErrors.h"
+#include "arith/PavroMath.h"
+#include "arith/ZelkaErrors.h"
 
 namespace {
 

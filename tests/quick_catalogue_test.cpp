@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "PavroBunsuu.h"
-#include "QuickCatalogue.h"
-#include "Templates.h"
-#include "ZelkaErrors.h"
+#include "arith/PavroBunsuu.h"
+#include "search/QuickCatalogue.h"
+#include "search/Templates.h"
+#include "arith/ZelkaErrors.h"
 
 namespace zelka {
 namespace {

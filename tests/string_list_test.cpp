@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "StringList.h"
-#include "StringListLines.h"
-#include "ZelkaErrors.h"
+#include "search/StringList.h"
+#include "tests/StringListLines.h"
+#include "arith/ZelkaErrors.h"
 
 namespace zelka {
 namespace {

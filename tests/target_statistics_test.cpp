@@ -7,9 +7,9 @@
 #include <set>
 #include <vector>
 
-#include "TargetStatistics.h"
-#include "ZelkaErrors.h"
-#include "ZelkaSearch.h"
+#include "search/TargetStatistics.h"
+#include "arith/ZelkaErrors.h"
+#include "search/ZelkaSearch.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "QuickCatalogue.h"
-#include "Templates.h"
+#include "search/QuickCatalogue.h"
+#include "search/Templates.h"
 
 namespace zelka {
 namespace {

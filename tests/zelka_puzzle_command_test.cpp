@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "RunProgram.h"
+#include "generated/ZelkaVersion.h"
+#include "tests/RunProgram.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ TRun RunZelkaPuzzle(const std::vector<std::string>& arguments, const std::vector
 const std::vector<std::string> NoDisplay{"PATH=/usr/bin:/bin"};
 const std::vector<std::string> Offscreen{"PATH=/usr/bin:/bin", "QT_QPA_PLATFORM=offscreen"};
 
-const std::string Version = "zelka-puzzle " ZELKA_VERSION "\n";
+const std::string Version = "zelka-puzzle " + std::string(zelka::Version) + "\n";
 const std::string Help =
     "Usage: " ZELKA_PUZZLE_PATH " [options]\n"
     "Opens a window that lists every expression of four digits and the four operations\n"

@@ -11,7 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "RunProgram.h"
+#include "generated/ZelkaVersion.h"
+#include "tests/RunProgram.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ TEST(ZelkaSearchCommandTest, VersionIsTheProjectsVersion)
 {
     const TRun run = RunZelkaSearch({"--version"});
     EXPECT_EQ(run.ExitCode, 0);
-    EXPECT_EQ(run.Out, "zelka-search " ZELKA_VERSION "\n");
+    EXPECT_EQ(run.Out, "zelka-search " + std::string(zelka::Version) + "\n");
     EXPECT_EQ(run.Err, "");
 }
 

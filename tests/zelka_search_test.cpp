@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "StringListLines.h"
-#include "Templates.h"
-#include "ZelkaErrors.h"
-#include "ZelkaSearch.h"
+#include "tests/StringListLines.h"
+#include "search/Templates.h"
+#include "arith/ZelkaErrors.h"
+#include "search/ZelkaSearch.h"
 
 namespace zelka {
 namespace {

@@ -1,7 +1,7 @@
 // Turns the core's errors into the window's Japanese texts.
-#include "ErrorText.h"
+#include "ui/ErrorText.h"
 
-#include "ZelkaErrors.h"
+#include "arith/ZelkaErrors.h"
 
 namespace {
 

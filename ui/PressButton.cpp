@@ -1,5 +1,5 @@
 // The press button: focus on left presses only, then the report.
-#include "PressButton.h"
+#include "ui/PressButton.h"
 
 #include <QMouseEvent>
 

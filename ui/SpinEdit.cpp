@@ -1,5 +1,5 @@
 // The spin box's reading, clamping and stepping.
-#include "SpinEdit.h"
+#include "ui/SpinEdit.h"
 
 #include <QLineEdit>
 

@@ -6,7 +6,8 @@
 
 #include <cstring>
 
-#include "ZelkaPuzzleU.h"
+#include "generated/ZelkaVersion.h"
+#include "ui/ZelkaPuzzleU.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ bool AsksForTextOnly(int argc, char** argv)
 int main(int argc, char** argv)
 {
     QCoreApplication::setApplicationName("zelka-puzzle");
-    QCoreApplication::setApplicationVersion(ZELKA_VERSION);
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(zelka::Version.data(), static_cast<qsizetype>(zelka::Version.size())));
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Opens a window that lists every expression of four digits and the four operations\n"

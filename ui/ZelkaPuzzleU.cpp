@@ -1,5 +1,5 @@
 // The main window's components, texts and handlers.
-#include "ZelkaPuzzleU.h"
+#include "ui/ZelkaPuzzleU.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -18,11 +18,11 @@
 #include <exception>
 #include <string>
 
-#include "ErrorText.h"
-#include "PressButton.h"
-#include "SpinEdit.h"
-#include "WindowTexts.h"
-#include "ZelkaErrors.h"
+#include "ui/ErrorText.h"
+#include "ui/PressButton.h"
+#include "ui/SpinEdit.h"
+#include "search/WindowTexts.h"
+#include "arith/ZelkaErrors.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "ZelkaSearch.h"
+#include "search/ZelkaSearch.h"
 
 class QFrame;
 class QLabel;

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "ZelkaErrors.h"
-#include "WindowTexts.h"
-#include "ZelkaSearch.h"
+#include "arith/ZelkaErrors.h"
+#include "search/WindowTexts.h"
+#include "search/ZelkaSearch.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "PavroBunsuu.h"
+#include "arith/PavroBunsuu.h"
 
 namespace zelka {
 
