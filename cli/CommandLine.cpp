@@ -77,7 +77,7 @@ std::int32_t ParseBound(std::string_view option, std::string_view text)
 {
     std::int32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (!IsDecimal(text) || error != std::errc{} || value > TargetLimit)
+    if (!IsDecimal(text) || error != std::errc{} || value > BoundMax)
         throw TUsageError{std::string(option) + ": " + Quoted(text) + " is not a whole number from 0 to 6561"};
     return value;
 }

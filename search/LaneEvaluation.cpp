@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "search/Limits.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif

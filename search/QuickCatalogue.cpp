@@ -19,6 +19,7 @@
 #define ZELKA_CATALOGUE_AT_COMPILE_TIME 0
 #endif
 
+#include "search/Limits.h"
 #include "search/Templates.h"
 #include "arith/ZelkaErrors.h"
 
@@ -313,13 +314,6 @@ const TTemplatesForm& TemplatesForm()
 #endif
 
 }  // namespace
-
-void CheckDigitSet(const TDigitSet& digits)
-{
-    for (std::size_t letter = 0; letter < digits.size(); ++letter)
-        if (digits[letter] > 9)
-            throw TDigitRangeError(static_cast<char>('A' + letter), digits[letter], 0, 9);
-}
 
 const TQuickCatalogue& TQuickCatalogue::Instance()
 {

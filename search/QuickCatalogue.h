@@ -45,9 +45,6 @@ struct TTemplateSkeleton {
 // A catalogue's tables as built at run time (in QuickCatalogue.cpp).
 struct TCatalogueForm;
 
-// Raises TRangeError, naming the first digit above 9, when there is one.
-void CheckDigitSet(const TDigitSet& digits);
-
 // Which of a digit set's digits are equal, as a number below DigitPatternCount: for B, C
 // and D, the first letter with the same digit (B: 0 or 1, C: 0 to 2, D: 0 to 3), in mixed
 // radix. 15 of the 24 numbers occur.

@@ -1,4 +1,4 @@
-// Ordered lists of text lines: the output-lines interface and a compact string list.
+// A compact list of text lines.
 #pragma once
 
 #include <cstddef>
@@ -9,15 +9,9 @@
 #include <utility>
 #include <vector>
 
-namespace zelka {
+#include "search/OutputLines.h"
 
-// Where the survey writes its lines: the window's text area, the command line's output, a list.
-class TOutputLines {
-public:
-    virtual ~TOutputLines() = default;
-    virtual void Clear() = 0;
-    virtual void Append(std::string_view line) = 0;
-};
+namespace zelka {
 
 // Lines kept end to end in one buffer, so that refilling a cleared list allocates nothing.
 // A line read by index stays valid until the list next changes.

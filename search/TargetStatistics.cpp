@@ -14,9 +14,9 @@ namespace {
 
 void CheckBound(const char* name, std::int32_t bound)
 {
-    if (bound < 0 || bound > TargetLimit)
+    if (bound < 0 || bound > BoundMax)
         throw TRangeError(std::string("range error: ") + name + " bound is " + std::to_string(bound) +
-                          ", not 0 to " + std::to_string(TargetLimit));
+                          ", not 0 to " + std::to_string(BoundMax));
 }
 
 }  // namespace

@@ -4,12 +4,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "search/Limits.h"
 #include "search/TemplateEvaluation.h"
 
 namespace zelka {
-
-// The largest target a bound may name: 9 × 9 × 9 × 9, the range boxes' upper limit.
-inline constexpr std::int32_t TargetLimit = 6561;
 
 // How often one whole number is made.
 struct TTargetCount {
@@ -23,8 +21,8 @@ struct TTargetCount {
 };
 
 // counts := one entry for each target from min to max, ascending; none when min > max.
-// An undefined expression never counts. Raises TRangeError for a bound outside 0 to
-// TargetLimit.
+// An undefined expression never counts. Raises TRangeError for a bound outside BoundMin to
+// BoundMax.
 void CountTargets(std::int32_t min, std::int32_t max, std::vector<TTargetCount>& counts);
 
 // How many digit strings have these digits in some order: 24 divided by the factorial of

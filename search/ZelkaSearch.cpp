@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "arith/CheckedInt.h"
+#include "search/Limits.h"
 #include "search/QuickCatalogue.h"
 #include "search/Templates.h"
 #include "arith/ZelkaErrors.h"
@@ -251,23 +252,28 @@ void TZelkaSearch::Search(const TDigitSet& digits, std::size_t lineLimit)
         const auto value = static_cast<std::int32_t>(orderedKeys[k] >> VisitBits);
         const std::size_t exprLength = catalogue.RenderVisitInto(visit, digits, line);
         FValues[k] = value;
+        FLineFacts[k] = {static_cast<std::uint16_t>(templateCount - visit), static_cast<std::uint32_t>(exprLength)};
         lineLengths[k] = static_cast<std::uint32_t>(FinishResultLine(line, exprLength, value));
         line += lineLengths[k];
     }
     FResults.AppendWritten(std::span(lineLengths.data(), lineCount));
 }
 
-void TZelkaSearch::AddResult(std::string_view expr, std::int32_t value)
+void TZelkaSearch::AddResult(std::string_view expr, std::int32_t value, std::size_t storedIndex)
 {
     const std::int32_t absolute = CheckedAbs(value);
+    if (storedIndex > TemplateCount)
+        throw TRangeError("template " + std::to_string(storedIndex) + " of " + std::to_string(TemplateCount));
     std::size_t position = FResults.Count();
     if (position >= ValueCapacity)
         throw TRangeError("more than " + std::to_string(ValueCapacity) + " result lines");
     while (position > 0 && absolute < FValues[position - 1]) {
         FValues[position] = FValues[position - 1];
+        FLineFacts[position] = FLineFacts[position - 1];
         --position;
     }
     FValues[position] = absolute;
+    FLineFacts[position] = {static_cast<std::uint16_t>(storedIndex), static_cast<std::uint32_t>(expr.size())};
     // A rendering's line is made on the stack; only a longer text needs FLineBuffer.
     std::array<char, TRenderedText::MaxLength + ResultLineExtra> line;
     if (expr.size() <= TRenderedText::MaxLength) {
@@ -276,6 +282,23 @@ void TZelkaSearch::AddResult(std::string_view expr, std::int32_t value)
         FormatResultLine(expr, value, FLineBuffer);
         FResults.Insert(position, FLineBuffer);
     }
+}
+
+TResultLine TZelkaSearch::ResultLine(std::size_t index) const
+{
+    const std::string_view text = FResults[index];
+    const TLineFacts& facts = FLineFacts[index];
+    // A short expression is padded to ExprWidth bytes in front.
+    const std::size_t padding = facts.ExpressionLength < ExprWidth ? ExprWidth - facts.ExpressionLength : 0;
+    return {FValues[index], facts.StoredIndex == 0 ? std::string_view() : Templates[facts.StoredIndex - 1],
+            text.substr(padding, facts.ExpressionLength), text};
+}
+
+void TZelkaSearch::WriteResults(TOutputLines& lines) const
+{
+    lines.Clear();
+    for (std::size_t index = 0; index < FResults.Count(); ++index)
+        lines.AppendResult(ResultLine(index));
 }
 
 namespace {
@@ -344,28 +367,41 @@ void TZelkaSearch::SearchAllSets(TOutputLines& lines)
     // A set whose lines are still not found is searched the ordinary way, in its turn.
 
     std::array<char, 6 + SurveyExpressionCount * (RenderingLineRoom + SurveySeparator.size())> line;
+    std::array<TResultLine, SurveyExpressionCount> results;
     for (std::size_t set = 0; set < lastSet; ++set) {
         const TDigitSet& digits = AllDigitSets[set];
         char* p = WriteSurveyPrefix(digits, line.data());
         const TFirstLines& found = FFirstLines[set];
+        std::size_t resultCount = 0;
         if (found.Progress == TFirstLines::Found) {
-            for (std::size_t j = 0; j < found.Count; ++j) {
-                const std::size_t exprLength = catalogue.RenderVisitInto(found.Visit[j], digits, p);
-                p = WriteSurveySeparator(p + FinishResultLine(p, exprLength, found.Value[j]));
+            for (; resultCount < found.Count; ++resultCount) {
+                const std::size_t visit = found.Visit[resultCount];
+                const std::size_t exprLength = catalogue.RenderVisitInto(visit, digits, p);
+                const std::size_t lineLength = FinishResultLine(p, exprLength, found.Value[resultCount]);
+                results[resultCount] = {found.Value[resultCount], Templates[TemplateCount - 1 - visit],
+                                        std::string_view(p, exprLength), std::string_view(p, lineLength)};
+                p = WriteSurveySeparator(p + lineLength);
             }
         } else {
             Search(digits, SurveyExpressionCount);
-            for (std::size_t j = 0; j < FResults.Count(); ++j)
-                p = WriteSurveySeparator(std::copy(FResults[j].begin(), FResults[j].end(), p));
+            for (; resultCount < FResults.Count(); ++resultCount) {
+                results[resultCount] = ResultLine(resultCount);
+                p = WriteSurveySeparator(std::copy(FResults[resultCount].begin(), FResults[resultCount].end(), p));
+            }
         }
-        lines.Append(std::string_view(line.data(), static_cast<std::size_t>(p - line.data())));
+        lines.AppendSurveyLine({digits, std::span(results.data(), resultCount),
+                                std::string_view(line.data(), static_cast<std::size_t>(p - line.data()))});
     }
 
     Search(AllDigitSets[lastSet], std::numeric_limits<std::size_t>::max());
     char* p = WriteSurveyPrefix(AllDigitSets[lastSet], line.data());
-    for (std::size_t j = 0; j < SurveyExpressionCount && j < FResults.Count(); ++j)
-        p = WriteSurveySeparator(std::copy(FResults[j].begin(), FResults[j].end(), p));
-    lines.Append(std::string_view(line.data(), static_cast<std::size_t>(p - line.data())));
+    std::size_t resultCount = 0;
+    for (; resultCount < SurveyExpressionCount && resultCount < FResults.Count(); ++resultCount) {
+        results[resultCount] = ResultLine(resultCount);
+        p = WriteSurveySeparator(std::copy(FResults[resultCount].begin(), FResults[resultCount].end(), p));
+    }
+    lines.AppendSurveyLine({AllDigitSets[lastSet], std::span(results.data(), resultCount),
+                            std::string_view(line.data(), static_cast<std::size_t>(p - line.data()))});
 }
 
 void TZelkaSearch::FindFirstLines(std::span<const std::uint16_t> sets, std::size_t resumeVisit, std::size_t pauseVisit,

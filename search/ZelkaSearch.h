@@ -32,6 +32,12 @@ public:
 
     // FValues[i] is the value of FResults[i]; entries past FResults.Count() are stale.
     std::array<std::int32_t, ValueCapacity> FValues{};
+    // What else FResults[i] is made of, as ResultLine gives it.
+    struct TLineFacts {
+        std::uint16_t StoredIndex;  // of the template, 1 to TemplateCount; 0 for text alone
+        std::uint32_t ExpressionLength;  // in bytes
+    };
+    std::array<TLineFacts, ValueCapacity> FLineFacts{};
     // The range, both ends inclusive. The search reads them as they are; an undefined
     // expression is never listed, whatever they hold.
     std::int32_t FMin = 10;
@@ -45,8 +51,14 @@ public:
     // TRangeError before anything changes.
     void SearchOneSet(std::uint8_t A, std::uint8_t B, std::uint8_t C, std::uint8_t D);
 
-    // Inserts the line for expr after every line of value |value| or less.
-    void AddResult(std::string_view expr, std::int32_t value);
+    // Inserts the line for expr after every line of value |value| or less; storedIndex names
+    // the template it renders (Templates[storedIndex - 1]), or 0 for none.
+    void AddResult(std::string_view expr, std::int32_t value, std::size_t storedIndex = 0);
+
+    // FResults[index] with its value, template and rendering; raises TRangeError beyond Count().
+    TResultLine ResultLine(std::size_t index) const;
+    // Clears lines, then hands them every line of FResults, in order (AppendResult).
+    void WriteResults(TOutputLines& lines) const;
 
     // Clears lines, then appends one line for each of the 715 non-decreasing digit sets
     // 0000 to 9999: its prefix and its first three result lines, each followed by four

@@ -61,7 +61,7 @@ TEST(TargetStatisticsTest, EveryTargetAgreesWithAPlainCountOverTheSearchResults)
     std::map<zelka::TDigitSet, std::set<std::int32_t>> valuesOfSet;
     zelka::TZelkaSearch search;
     search.FMin = 0;
-    search.FMax = zelka::TargetLimit;
+    search.FMax = zelka::BoundMax;
     for (std::uint8_t a = 0; a <= 9; ++a)
         for (std::uint8_t b = a; b <= 9; ++b)
             for (std::uint8_t c = b; c <= 9; ++c)
@@ -73,7 +73,7 @@ TEST(TargetStatisticsTest, EveryTargetAgreesWithAPlainCountOverTheSearchResults)
     ASSERT_EQ(valuesOfSet.size(), 715u);
 
     std::vector<TTargetCount> expected;
-    for (std::int32_t target = 0; target <= zelka::TargetLimit; ++target)
+    for (std::int32_t target = 0; target <= zelka::BoundMax; ++target)
         expected.push_back({target, 0, 0});
     for (const auto& [digits, values] : valuesOfSet)
         for (const std::int32_t value : values)
@@ -87,7 +87,7 @@ TEST(TargetStatisticsTest, EveryTargetAgreesWithAPlainCountOverTheSearchResults)
     }
 
     std::vector<TTargetCount> counts;
-    zelka::CountTargets(0, zelka::TargetLimit, counts);
+    zelka::CountTargets(0, zelka::BoundMax, counts);
     ASSERT_EQ(counts.size(), expected.size());
     for (std::size_t i = 0; i < counts.size(); ++i) {
         EXPECT_EQ(counts[i].Target, expected[i].Target);
