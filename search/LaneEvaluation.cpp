@@ -321,7 +321,7 @@ void MarkVisitChunk(TLaneKernel kernel, const TQuickCatalogue& catalogue, const 
     });
 }
 
-TQuickValue LaneRootValue(const TQuickCatalogue& catalogue, const TLaneValues& values, std::size_t root,
+TUnreducedFraction LaneRootValue(const TQuickCatalogue& catalogue, const TLaneValues& values, std::size_t root,
                           std::size_t lane)
 {
     const TCatalogueNode& node = catalogue.NodeList()[catalogue.FirstRoot() + root];

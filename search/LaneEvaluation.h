@@ -23,7 +23,7 @@ constexpr TLaneMask LaneBits(std::size_t lane)
 }
 using TLaneDigitSets = std::array<TDigitSet, LaneCount>;
 
-// One node's unreduced value (as TQuickValue) in every lane. 16 bits hold it exactly: over
+// One node's unreduced value (a TUnreducedFraction) in every lane. 16 bits hold it exactly: over
 // digits 0 to 9 no numerator or denominator exceeds 6561 in absolute value, and the
 // products on the way are taken modulo 2^16, which gives the exact result when it fits.
 struct alignas(32) TLaneValue {
@@ -60,14 +60,14 @@ void MarkVisitChunk(TLaneKernel kernel, const TQuickCatalogue& catalogue, const 
                     std::size_t chunk, std::span<TLaneMask> masks, std::span<TLaneMask> nextMasks);
 
 // Root root's value in lane, exactly as TQuickCatalogue::Evaluate gives it.
-TQuickValue LaneRootValue(const TQuickCatalogue& catalogue, const TLaneValues& values, std::size_t root,
+TUnreducedFraction LaneRootValue(const TQuickCatalogue& catalogue, const TLaneValues& values, std::size_t root,
                           std::size_t lane);
 
 // True when, in lane, the template visited at visit is defined with absolute value value.
 inline bool LaneValueIs(const TQuickCatalogue& catalogue, const TLaneValues& values, std::size_t visit,
                         std::size_t lane, std::int32_t value)
 {
-    const TQuickValue v = LaneRootValue(catalogue, values, catalogue.RootOfVisit(visit), lane);
+    const TUnreducedFraction v = LaneRootValue(catalogue, values, catalogue.RootOfVisit(visit), lane);
     return v.Den != 0 && (v.Num < 0 ? -std::int64_t{v.Num} : v.Num) == std::int64_t{value} * (v.Den < 0 ? -v.Den : v.Den);
 }
 

@@ -32,76 +32,48 @@ void ApplyOperator(const TFraction& L, const TFraction& R, char op, TFraction& o
     out = result;
 }
 
-namespace {
-
-bool IsAsciiLetter(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-[[noreturn]] void RaiseMalformed(std::string_view t, std::string_view problem)
+void RaiseBadTemplate(std::string_view t, std::string_view problem)
 {
     throw TRangeError("template \"" + std::string(t) + "\": " + std::string(problem));
 }
 
-}  // namespace
-
 void EvaluateTemplate(std::string_view t, const TDigitSet& digits, TFraction& out)
 {
-    constexpr int StackSize = 4;
-    std::array<TFraction, StackSize + 1> slot{};  // slots 1 to 4; slot 0 unused
-    int sp = 0;
-    bool applied = false;
-    for (const char c : t) {
-        if (IsTemplateLetter(c)) {
-            if (++sp > StackSize)
-                RaiseMalformed(t, "more than four values on the stack");
-            IntToFraction(digits[c - 'A'], slot[sp]);
-        } else if (IsAsciiLetter(c)) {
-            RaiseMalformed(t, std::string("letter ") + c + " is not one of A to D");
-        } else {
-            // Any other character is applied like an operator; ApplyOperator fails it.
-            if (--sp < 1)
-                RaiseMalformed(t, "an operator lacks an operand");
-            ApplyOperator(slot[sp], slot[sp + 1], c, slot[sp]);
-            applied = true;
-        }
-    }
-    // As in rendering: a lone letter or values left over are no expression of the catalogue's kind.
-    if (sp != 1 || !applied)
-        RaiseMalformed(t, "not one complete expression");
-    AbsFraction(slot[1], out);
+    // A character other than an operator is applied like one, and ApplyOperator fails it.
+    const TFraction value = ReadTemplate<TFraction>(
+        t,
+        [&](std::size_t letter) {
+            TFraction digit;
+            IntToFraction(digits[letter], digit);
+            return digit;
+        },
+        [](char op, const TFraction& left, const TFraction& right) {
+            TFraction result;
+            ApplyOperator(left, right, op, result);
+            return result;
+        });
+    AbsFraction(value, out);
 }
 
 TRenderedText RenderSkeleton(std::string_view t)
 {
-    std::array<std::string, 4> stack;
-    std::size_t count = 0;
-    for (const char c : t) {
-        const std::string_view symbol = OperatorSymbolText(c);
-        if (!symbol.empty()) {
-            if (count < 2)
-                RaiseMalformed(t, "an operator lacks an operand");
-            std::string& left = stack[count - 2];
-            left = "(" + left + std::string(symbol) + stack[count - 1] + ")";
-            --count;
-        } else if (IsTemplateLetter(c)) {
-            if (count == stack.size())
-                RaiseMalformed(t, "more than four values on the stack");
-            stack[count++] = std::string(1, c);
-        } else {
-            RaiseMalformed(t, std::string("character '") + c + "' is neither A to D nor an operator");
-        }
-    }
-    if (count != 1 || stack[0].size() < 2)
-        RaiseMalformed(t, "not one complete expression");
-    const std::string& s = stack[0];
-    TRenderedText skeleton;
+    const std::string bracketed = ReadTemplate<std::string>(
+        t, [](std::size_t letter) { return std::string(1, static_cast<char>('A' + letter)); },
+        [&](char op, const std::string& left, const std::string& right) {
+            const std::string_view symbol = OperatorSymbolText(op);
+            if (symbol.empty())
+                RaiseBadTemplate(t, std::string("character '") + op + "' is neither A to D nor an operator");
+            std::string joined;
+            joined.reserve(left.size() + symbol.size() + right.size() + 2);
+            joined.append("(").append(left).append(symbol).append(right).append(")");
+            return joined;
+        });
+    // The outermost brackets become the bars that stand for the absolute value.
     std::string text = "|";
-    text.append(s, 1, s.size() - 2);
-    text += '|';
+    text.append(bracketed, 1, bracketed.size() - 2).append("|");
     if (text.size() > TRenderedText::MaxLength)
-        RaiseMalformed(t, "rendering too long");
+        RaiseBadTemplate(t, "rendering too long");
+    TRenderedText skeleton;
     std::copy(text.begin(), text.end(), skeleton.Bytes.begin());
     skeleton.Length = text.size();
     return skeleton;

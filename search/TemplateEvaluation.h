@@ -37,6 +37,41 @@ constexpr std::string_view OperatorSymbolText(char op)
     }
 }
 
+// Raises TRangeError for template t, saying what is wrong with it.
+[[noreturn]] void RaiseBadTemplate(std::string_view t, std::string_view problem);
+
+// Reads a template's postfix text: the one parser of templates, for evaluation, rendering and
+// the catalogue's tables. Each letter A to D becomes letterValue(0 to 3) on a stack of four,
+// and any other character c replaces the two values on top by combine(c, left, right).
+// Returns the one value left. Raises TRangeError for a letter other than A to D, a stack of
+// more than four values, an operator lacking an operand, and a text that is not one complete
+// expression with at least one operator.
+template <typename TValue, typename TLetterValue, typename TCombine>
+TValue ReadTemplate(std::string_view t, TLetterValue letterValue, TCombine combine)
+{
+    std::array<TValue, 4> stack{};
+    std::size_t count = 0;
+    bool combined = false;
+    for (const char c : t) {
+        if (IsTemplateLetter(c)) {
+            if (count == stack.size())
+                RaiseBadTemplate(t, "more than four values on the stack");
+            stack[count++] = letterValue(static_cast<std::size_t>(c - 'A'));
+        } else if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+            RaiseBadTemplate(t, std::string("letter ") + c + " is not one of A to D");
+        } else {
+            if (count < 2)
+                RaiseBadTemplate(t, "an operator lacks an operand");
+            stack[count - 2] = combine(c, stack[count - 2], stack[count - 1]);
+            --count;
+            combined = true;
+        }
+    }
+    if (count != 1 || !combined)
+        RaiseBadTemplate(t, "not one complete expression");
+    return stack[0];
+}
+
 // Sets s to the operator's symbol; leaves s unchanged for a character that is not an operator.
 void OperatorSymbol(char op, std::string& s);
 

@@ -67,8 +67,8 @@ TEST(LaneEvaluationTest, EveryKernelGivesTheOneSetValuesForEveryDigitTuple)
                     ASSERT_EQ(lanes[node].Den[lane], expected[node].Den) << KernelName(kernel) << " node " << node << " at " << first + int(lane);
                 }
                 for (std::size_t root = 0; root < catalogue.TemplateCount(); ++root) {
-                    const TQuickValue v = LaneRootValue(catalogue, lanes, root, lane);
-                    const TQuickValue& e = expected[catalogue.FirstRoot() + root];
+                    const TUnreducedFraction v = LaneRootValue(catalogue, lanes, root, lane);
+                    const TUnreducedFraction& e = expected[catalogue.FirstRoot() + root];
                     ASSERT_TRUE(v.Num == e.Num && v.Den == e.Den) << KernelName(kernel) << " root " << root << " at " << first + int(lane);
                 }
             }
@@ -92,7 +92,7 @@ TEST(LaneEvaluationTest, MarksEveryTemplateOfTheValues)
         // With the next values: 0 to 2, 10, 11, 24, 25, 81, 82, 6560, 6561, -10, -9, 65545, 65546.
         for (const std::int32_t value : {0, 1, 10, 24, 81, 6560, -10, 65545}) {
             for (const TLaneKernel kernel : kernels) {
-                for (std::size_t chunk = 0; chunk * TQuickCatalogue::VisitChunkSize < catalogue.TemplateCount(); ++chunk)
+                for (std::size_t chunk = 0; chunk * VisitChunkSize < catalogue.TemplateCount(); ++chunk)
                     MarkVisitChunk(kernel, catalogue, lanes, value, chunk, masks, nextMasks);
                 if (kernel == kernels.front())
                     firstMasks = masks, firstNextMasks = nextMasks;
@@ -103,7 +103,7 @@ TEST(LaneEvaluationTest, MarksEveryTemplateOfTheValues)
                 catalogue.Evaluate(sets[lane], one);
                 for (const auto& [marked, markedValue] : {std::pair{&masks, value}, std::pair{&nextMasks, value + 1}})
                     for (std::size_t visit = 0; visit < catalogue.TemplateCount(); ++visit) {
-                        const TQuickValue& v = catalogue.ValueOfVisit(visit, one);
+                        const TUnreducedFraction& v = catalogue.ValueOfVisit(visit, one);
                         const bool isValue =
                             v.Den != 0 && std::abs(std::int64_t{v.Num}) == std::int64_t{markedValue} * std::abs(v.Den);
                         const TLaneMask laneMask = (*marked)[visit] & LaneBits(lane);

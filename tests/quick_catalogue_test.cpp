@@ -37,7 +37,7 @@ TEST(QuickCatalogueTest, SameValuesAndUndefinedCasesAsEvaluateTemplate)
         for (std::size_t index = 0; index < TemplateCount; ++index) {
             TFraction expected;
             ASSERT_NO_THROW(EvaluateTemplate(Templates[index], digits, expected)) << Templates[index] << " at " << tuple;
-            const TQuickValue quick = catalogue.ValueOfVisit(TemplateCount - 1 - index, values);
+            const TUnreducedFraction quick = catalogue.ValueOfVisit(TemplateCount - 1 - index, values);
             if (expected == TFraction{FailedValue, 1}) {
                 ASSERT_EQ(quick.Den, 0) << Templates[index] << " at " << tuple;
                 continue;
@@ -87,7 +87,7 @@ TEST(QuickCatalogueTest, EvaluateRaisesForADigitAboveNine)
 TEST(QuickCatalogueTest, RangeTestHonoursBothBounds)
 {
     struct TCase {
-        TQuickValue value;
+        TUnreducedFraction value;
         std::int32_t min, max;
         bool inRange;
     };

@@ -203,10 +203,10 @@ TEST(TemplatesTest, CatalogueReachesTheValuesOfAllFormsForEveryDigitTuple)
         allForms.Evaluate(digits, formValues);
         catalogue.Evaluate(digits, catalogueValues);
         for (std::size_t f = 0; f < d.Forms.size(); ++f) {
-            const TQuickValue& form = allForms.ValueOfVisit(d.Forms.size() - 1 - f, formValues);
+            const TUnreducedFraction& form = allForms.ValueOfVisit(d.Forms.size() - 1 - f, formValues);
             if (form.Den == 0)
                 continue;
-            const TQuickValue& entry = catalogue.ValueOfVisit(TemplateCount - 1 - d.ClassOfForm[f], catalogueValues);
+            const TUnreducedFraction& entry = catalogue.ValueOfVisit(TemplateCount - 1 - d.ClassOfForm[f], catalogueValues);
             ASSERT_NE(entry.Den, 0) << d.Forms[f] << " at " << tuple;
             const std::int64_t lhs = std::int64_t{form.Num} * entry.Den;
             const std::int64_t rhs = std::int64_t{entry.Num} * form.Den;

@@ -1,0 +1,25 @@
+// The digit sets a survey goes through: the 715 non-decreasing digit strings 0000 to 9999.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "search/TemplateEvaluation.h"
+
+namespace zelka {
+
+inline constexpr std::size_t DigitSetCount = 715;
+
+// In ascending order, as the survey lists them.
+inline constexpr std::array<TDigitSet, DigitSetCount> AllDigitSets = [] {
+    std::array<TDigitSet, DigitSetCount> sets{};
+    std::size_t count = 0;
+    for (std::uint8_t a = 0; a <= 9; ++a)
+        for (std::uint8_t b = a; b <= 9; ++b)
+            for (std::uint8_t c = b; c <= 9; ++c)
+                for (std::uint8_t d = c; d <= 9; ++d)
+                    sets[count++] = {a, b, c, d};
+    return sets;
+}();
+
+}  // namespace zelka

@@ -1,0 +1,171 @@
+// How one search runs: evaluate the whole catalogue at once for the four digits, keep the
+// templates whose value is a whole number in range, order them by value, render them, and
+// add their lines, each rendering once.
+//
+// The plain way, one template at a time with exact fractions (ReferenceSearch.cpp), gives the
+// same lines; this one is about a hundred times faster. The catalogue shares the templates'
+// subexpressions (993 nodes instead of 733 x 3 operations, QuickCatalogue.cpp), the values
+// are screened by one loop the compiler turns into SIMD code, and the lines are written
+// once, straight into the result list.
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+#include <limits>
+#include <span>
+#include <utility>
+
+#include "search/Limits.h"
+#include "search/QuickCatalogue.h"
+#include "search/ResultLines.h"
+#include "search/Templates.h"
+#include "search/ZelkaSearch.h"
+
+namespace zelka {
+
+namespace {
+
+// The templates whose value is an integer in range are listed, each by a key: value * 1024 +
+// visit, where visit counts from the last stored template.
+constexpr unsigned KeyVisitBits = 10;
+static_assert(TemplateCount <= (1u << KeyVisitBits));  // the one catalogue the search uses
+constexpr std::uint32_t NotListed = 0xFFFF'FFFF;  // above every key
+
+// Where the compiler can, ScreenRoots is built twice, for every x86-64 processor and for those
+// with AVX2, which does its loop in half the time; the processor picks one as the program loads.
+#if ZELKA_SIMD && defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define ZELKA_ALSO_FOR_AVX2 __attribute__((target_clones("avx2", "default")))
+#else
+#define ZELKA_ALSO_FOR_AVX2
+#endif
+
+// keys[root] := the key of each root's template, or NotListed, from the roots' values and the
+// visit of each root; returns the bitwise or of the listed values. A loop without branches
+// that the compiler turns into SIMD code: IntegerValueInRange made for the catalogue's values,
+// whose numerators and denominators stay within 6561. A float division then gives a whole
+// quotient exactly, and never rounds a fraction to a whole number: a fraction num / den is at
+// least 1 / den away from one, while the rounding of a quotient below 6561 / den is at most
+// 6561 / den * 2^-24.
+ZELKA_ALSO_FOR_AVX2 std::uint32_t ScreenRoots(std::span<const TUnreducedFraction> rootValues, std::span<const std::uint16_t> visits,
+                                              std::int32_t min, std::int32_t max, std::span<std::uint32_t> keys)
+{
+    // Pointers, not spans: the compiler then sees that the loop writes nothing it reads.
+    const TUnreducedFraction* __restrict values = rootValues.data();
+    const std::uint16_t* __restrict visitOf = visits.data();
+    std::uint32_t* __restrict keyOf = keys.data();
+    std::uint32_t valueBits = 0;
+    for (std::size_t root = 0; root < rootValues.size(); ++root) {
+        const std::int32_t num = std::abs(values[root].Num), den = std::abs(values[root].Den);
+        const std::int32_t divisor = den + (den == 0);
+        const float quotient = static_cast<float>(num) / static_cast<float>(divisor);
+        const auto whole = static_cast<std::int32_t>(quotient);
+        const bool listed = (den != 0) & (static_cast<float>(whole) == quotient) & (whole >= min) & (whole <= max);
+        const std::uint32_t key = static_cast<std::uint32_t>(whole) << KeyVisitBits | visitOf[root];
+        keyOf[root] = listed ? key : NotListed;
+        valueBits |= static_cast<std::uint32_t>(whole) & (0u - static_cast<std::uint32_t>(listed));  // no branch
+    }
+    return valueBits;
+}
+
+// Sorts keys, given in order of their low lowBits bits, by the rest of them, whose bitwise
+// or is highBits (below 2^16): a stable pass for each byte that any key has bits in, placing
+// the keys by that byte, which for the few hundred keys of a search is quicker than
+// comparing. Returns the sorted keys, which are in keys or in scratch.
+std::span<const std::uint32_t> SortKeysByHighBits(std::span<std::uint32_t> keys, std::span<std::uint32_t> scratch,
+                                                  unsigned lowBits, std::uint32_t highBits)
+{
+    std::span<std::uint32_t> from = keys, to = scratch.first(keys.size());
+    for (unsigned shift = lowBits; highBits != 0; shift += 8, highBits >>= 8) {
+        if ((highBits & 0xFF) == 0)
+            continue;
+        // Only as many places as the byte's bits allow: most searches list values below 128.
+        const std::size_t placeCount = std::size_t{1} << std::bit_width(highBits & 0xFF);
+        std::array<std::uint32_t, 256> next;  // the counts, then where each byte goes next
+        std::fill_n(next.begin(), placeCount, 0u);
+        for (const std::uint32_t key : from)
+            ++next[key >> shift & 0xFF];
+        std::uint32_t position = 0;
+        for (std::size_t place = 0; place < placeCount; ++place)
+            position += std::exchange(next[place], position);
+        for (const std::uint32_t key : from)
+            to[next[key >> shift & 0xFF]++] = key;
+        std::swap(from, to);
+    }
+    return from;
+}
+
+}  // namespace
+
+void TZelkaSearch::SearchOneSet(std::uint8_t A, std::uint8_t B, std::uint8_t C, std::uint8_t D)
+{
+    const TDigitSet digits{A, B, C, D};
+    CheckDigitSet(digits);
+    Search(digits, std::numeric_limits<std::size_t>::max());
+}
+
+void TZelkaSearch::Search(const TDigitSet& digits, std::size_t lineLimit)
+{
+    const TQuickCatalogue& catalogue = TQuickCatalogue::Instance();
+    TQuickCatalogue::TNodeValues& values = FNodeValues;
+    catalogue.Evaluate(digits, values);
+    const std::size_t templateCount = catalogue.TemplateCount();
+    FResults.Clear();
+
+    // The templates whose value is an integer in range, as keys (see ScreenRoots). Sorting
+    // the keys gives the order that AddResult's stable insertion gives when called in
+    // visiting order: by value, equal values as visited.
+    std::array<std::uint32_t, TemplateCount> keyOfRoot;
+    const std::size_t firstRoot = catalogue.FirstRoot();
+    const std::span<const std::uint16_t> visitOfRoot = catalogue.VisitsInRootOrder();
+    const std::uint32_t valueBits = ScreenRoots(std::span(values).subspan(firstRoot, templateCount), visitOfRoot, FMin, FMax, keyOfRoot);
+    // The listed keys to the front, in visiting order. Each rendering is listed once: two
+    // templates that render alike have the same value, so the first visited is listed, and
+    // which repeat an earlier one depends only on which digits are equal.
+    const std::span<const std::uint16_t> rootOfVisit = catalogue.RootsInVisitingOrder();
+    const std::size_t digitPattern = DigitPatternOf(digits);
+    std::array<std::uint32_t, TemplateCount> listedKeys;
+    std::size_t keyCount = 0;
+    if (digitPattern == DistinctDigitsPattern) {
+        // Nothing repeats: the loop without the test is a fifth quicker, on the hot path.
+        for (const std::uint16_t root : rootOfVisit) {
+            listedKeys[keyCount] = keyOfRoot[root];
+            keyCount += keyOfRoot[root] != NotListed;
+        }
+    } else {
+        for (std::size_t visit = 0; visit < templateCount; ++visit) {
+            const std::uint32_t key = keyOfRoot[rootOfVisit[visit]];
+            listedKeys[keyCount] = key;
+            keyCount += key != NotListed && !catalogue.RepeatsRendering(visit, digitPattern);
+        }
+    }
+
+    // Only the keys of the lines asked for are put in order: the survey asks for three.
+    const std::size_t lineCount = std::min(keyCount, lineLimit);
+    const auto begin = listedKeys.begin();
+    std::array<std::uint32_t, TemplateCount> scratch;
+    std::span<const std::uint32_t> orderedKeys(listedKeys.data(), lineCount);
+    if (lineCount == keyCount && keyCount >= 64)
+        // The counting passes pay off from a few dozen keys; the keys are still in visiting
+        // order, their values below 6562.
+        orderedKeys = SortKeysByHighBits(std::span(listedKeys.data(), keyCount), scratch, KeyVisitBits, valueBits);
+    else if (lineCount == keyCount)
+        std::sort(begin, begin + static_cast<std::ptrdiff_t>(keyCount));
+    else
+        std::partial_sort(begin, begin + static_cast<std::ptrdiff_t>(lineCount), begin + static_cast<std::ptrdiff_t>(keyCount));
+
+    // What AddResult does, with nothing to check (the values come in order, none negative),
+    // and each line written once, straight into the list.
+    char* line = FResults.AppendRoom(lineCount * RenderingLineRoom);
+    std::array<std::uint32_t, TemplateCount> lineLengths;
+    for (std::size_t k = 0; k < lineCount; ++k) {
+        const std::size_t visit = orderedKeys[k] & ((1u << KeyVisitBits) - 1);
+        const auto value = static_cast<std::int32_t>(orderedKeys[k] >> KeyVisitBits);
+        const std::size_t exprLength = catalogue.RenderVisitInto(visit, digits, line);
+        FValues[k] = value;
+        FLineFacts[k] = {static_cast<std::uint16_t>(templateCount - visit), static_cast<std::uint32_t>(exprLength)};
+        lineLengths[k] = static_cast<std::uint32_t>(FinishResultLine(line, exprLength, value));
+        line += lineLengths[k];
+    }
+    FResults.AppendWritten(std::span(lineLengths.data(), lineCount));
+}
+
+}  // namespace zelka

@@ -1,0 +1,50 @@
+// The plain search and survey, written as directly as they are described.
+#include "search/ReferenceSearch.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <string>
+
+#include "search/DigitSets.h"
+#include "search/Limits.h"
+#include "search/Templates.h"
+
+namespace zelka {
+
+void ReferenceSearchOneSet(TZelkaSearch& search, const TDigitSet& digits)
+{
+    CheckDigitSet(digits);
+    search.FResults.Clear();
+    std::set<std::string> seen;
+    // The catalogue is visited from its last stored template to its first.
+    for (std::size_t storedIndex = TemplateCount; storedIndex >= 1; --storedIndex) {
+        const std::string_view t = Templates[storedIndex - 1];
+        TFraction value;
+        EvaluateTemplate(t, digits, value);
+        if (value.Num == FailedValue || value.Den != 1 || value.Num < search.FMin || value.Num > search.FMax)
+            continue;
+        std::string expr;
+        RenderTemplate(t, digits, expr);
+        if (seen.insert(expr).second)
+            search.AddResult(expr, value.Num, storedIndex);
+    }
+}
+
+void ReferenceSearchAllSets(TZelkaSearch& search, TOutputLines& lines)
+{
+    lines.Clear();
+    for (const TDigitSet& digits : AllDigitSets) {
+        ReferenceSearchOneSet(search, digits);
+        std::string line = FormatSurveyPrefix(digits);
+        std::array<TResultLine, TZelkaSearch::SurveyExpressionCount> results;
+        const std::size_t count = std::min(results.size(), search.FResults.Count());
+        for (std::size_t j = 0; j < count; ++j) {
+            results[j] = search.ResultLine(j);
+            line.append(results[j].Text).append(SurveySeparator);
+        }
+        lines.AppendSurveyLine({digits, std::span(results.data(), count), line});
+    }
+}
+
+}  // namespace zelka
