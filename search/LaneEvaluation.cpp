@@ -53,21 +53,15 @@ std::int16_t Lane(std::uint32_t bits)
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(bits));
 }
 
-// The same formulas as TQuickCatalogue::Evaluate, lane by lane.
+// The unreduced step lane by lane, in 32 bits that wrap, kept to 16.
 template <char Op>
 void CombinePortable(const TLaneValue& l, const TLaneValue& r, TLaneValue& out)
 {
     for (std::size_t lane = 0; lane < LaneCount; ++lane) {
-        const std::uint32_t ln = Bits(l.Num[lane]), ld = Bits(l.Den[lane]);
-        const std::uint32_t rn = Bits(r.Num[lane]), rd = Bits(r.Den[lane]);
-        if constexpr (Op == '+')
-            out.Num[lane] = Lane(ln * rd + rn * ld), out.Den[lane] = Lane(ld * rd);
-        else if constexpr (Op == '-')
-            out.Num[lane] = Lane(ln * rd - rn * ld), out.Den[lane] = Lane(ld * rd);
-        else if constexpr (Op == '*')
-            out.Num[lane] = Lane(ln * rn), out.Den[lane] = Lane(ld * rd);
-        else
-            out.Num[lane] = Lane(ln * rd), out.Den[lane] = Lane(rd == 0 ? 0 : ld * rn);
+        std::uint32_t num, den;
+        CombineUnreduced<Op>(Bits(l.Num[lane]), Bits(l.Den[lane]), Bits(r.Num[lane]), Bits(r.Den[lane]), num, den);
+        out.Num[lane] = Lane(num);
+        out.Den[lane] = Lane(den);
     }
 }
 
@@ -110,18 +104,18 @@ void MarkRunPortable(const TQuickCatalogue& catalogue, const TLaneValue* v, std:
 
 #if defined(__SSE2__)
 
-// As CombinePortable, eight lanes an instruction; _mm_mullo_epi16 keeps the low 16 bits.
+// The compiler's vectors of unsigned 16-bit lanes, whose arithmetic wraps lane by lane
+// (a multiplication keeps the low 16 bits, as _mm_mullo_epi16 does).
+using TLanes8 = std::uint16_t __attribute__((vector_size(16)));
+
+// The unreduced step, eight lanes an instruction.
 template <char Op>
 void CombineSse2(__m128i ln, __m128i ld, __m128i rn, __m128i rd, __m128i& num, __m128i& den)
 {
-    if constexpr (Op == '+')
-        num = _mm_add_epi16(_mm_mullo_epi16(ln, rd), _mm_mullo_epi16(rn, ld)), den = _mm_mullo_epi16(ld, rd);
-    else if constexpr (Op == '-')
-        num = _mm_sub_epi16(_mm_mullo_epi16(ln, rd), _mm_mullo_epi16(rn, ld)), den = _mm_mullo_epi16(ld, rd);
-    else if constexpr (Op == '*')
-        num = _mm_mullo_epi16(ln, rn), den = _mm_mullo_epi16(ld, rd);
-    else
-        num = _mm_mullo_epi16(ln, rd), den = _mm_andnot_si128(_mm_cmpeq_epi16(rd, _mm_setzero_si128()), _mm_mullo_epi16(ld, rn));
+    TLanes8 n, d;
+    CombineUnreduced<Op>((TLanes8)ln, (TLanes8)ld, (TLanes8)rn, (TLanes8)rd, n, d);
+    num = (__m128i)n;
+    den = (__m128i)d;
 }
 
 // Lanes first to first + 7.
@@ -182,24 +176,22 @@ void MarkRunSse2(const TQuickCatalogue& catalogue, const TLaneValue* v, std::siz
 
 #if ZELKA_HAS_AVX2
 
-// As CombineSse2 with all sixteen lanes in one register; built for AVX2 whatever the
-// target, and called only when the processor has it.
+// All sixteen lanes in one register.
+using TLanes16 = std::uint16_t __attribute__((vector_size(32)));
+
+// The unreduced step, all sixteen lanes an instruction; built for AVX2 whatever the target,
+// and called only when the processor has it.
 template <char Op>
 __attribute__((target("avx2"))) void CombineAvx2(const TLaneValue& l, const TLaneValue& r, __m256i& num, __m256i& den)
 {
-    const __m256i ln = _mm256_load_si256(reinterpret_cast<const __m256i*>(l.Num.data()));
-    const __m256i ld = _mm256_load_si256(reinterpret_cast<const __m256i*>(l.Den.data()));
-    const __m256i rn = _mm256_load_si256(reinterpret_cast<const __m256i*>(r.Num.data()));
-    const __m256i rd = _mm256_load_si256(reinterpret_cast<const __m256i*>(r.Den.data()));
-    if constexpr (Op == '+')
-        num = _mm256_add_epi16(_mm256_mullo_epi16(ln, rd), _mm256_mullo_epi16(rn, ld)), den = _mm256_mullo_epi16(ld, rd);
-    else if constexpr (Op == '-')
-        num = _mm256_sub_epi16(_mm256_mullo_epi16(ln, rd), _mm256_mullo_epi16(rn, ld)), den = _mm256_mullo_epi16(ld, rd);
-    else if constexpr (Op == '*')
-        num = _mm256_mullo_epi16(ln, rn), den = _mm256_mullo_epi16(ld, rd);
-    else
-        num = _mm256_mullo_epi16(ln, rd),
-        den = _mm256_andnot_si256(_mm256_cmpeq_epi16(rd, _mm256_setzero_si256()), _mm256_mullo_epi16(ld, rn));
+    const auto ln = (TLanes16)_mm256_load_si256(reinterpret_cast<const __m256i*>(l.Num.data()));
+    const auto ld = (TLanes16)_mm256_load_si256(reinterpret_cast<const __m256i*>(l.Den.data()));
+    const auto rn = (TLanes16)_mm256_load_si256(reinterpret_cast<const __m256i*>(r.Num.data()));
+    const auto rd = (TLanes16)_mm256_load_si256(reinterpret_cast<const __m256i*>(r.Den.data()));
+    TLanes16 n, d;
+    CombineUnreduced<Op>(ln, ld, rn, rd, n, d);
+    num = (__m256i)n;
+    den = (__m256i)d;
 }
 
 template <char Op>
@@ -322,17 +314,18 @@ void MarkVisitChunk(TLaneKernel kernel, const TQuickCatalogue& catalogue, const 
 }
 
 TUnreducedFraction LaneRootValue(const TQuickCatalogue& catalogue, const TLaneValues& values, std::size_t root,
-                          std::size_t lane)
+                                std::size_t lane)
 {
+    // In 64 bits, where the unreduced step over 16-bit values is exact.
     const TCatalogueNode& node = catalogue.NodeList()[catalogue.FirstRoot() + root];
     const std::int64_t ln = values[node.Left].Num[lane], ld = values[node.Left].Den[lane];
     const std::int64_t rn = values[node.Right].Num[lane], rd = values[node.Right].Den[lane];
     std::int64_t num = 0, den = 0;
     switch (node.Operator) {
-    case '+': num = ln * rd + rn * ld, den = ld * rd; break;
-    case '-': num = ln * rd - rn * ld, den = ld * rd; break;
-    case '*': num = ln * rn, den = ld * rd; break;
-    default: num = ln * rd, den = rd == 0 ? 0 : ld * rn; break;
+    case '+': CombineUnreduced<'+'>(ln, ld, rn, rd, num, den); break;
+    case '-': CombineUnreduced<'-'>(ln, ld, rn, rd, num, den); break;
+    case '*': CombineUnreduced<'*'>(ln, ld, rn, rd, num, den); break;
+    default: CombineUnreduced<'/'>(ln, ld, rn, rd, num, den); break;
     }
     return {static_cast<std::int32_t>(num), static_cast<std::int32_t>(den)};
 }

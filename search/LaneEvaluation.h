@@ -67,8 +67,7 @@ TUnreducedFraction LaneRootValue(const TQuickCatalogue& catalogue, const TLaneVa
 inline bool LaneValueIs(const TQuickCatalogue& catalogue, const TLaneValues& values, std::size_t visit,
                         std::size_t lane, std::int32_t value)
 {
-    const TUnreducedFraction v = LaneRootValue(catalogue, values, catalogue.RootOfVisit(visit), lane);
-    return v.Den != 0 && (v.Num < 0 ? -std::int64_t{v.Num} : v.Num) == std::int64_t{value} * (v.Den < 0 ? -v.Den : v.Den);
+    return HasAbsoluteValue(LaneRootValue(catalogue, values, catalogue.RootOfVisit(visit), lane), value);
 }
 
 }  // namespace zelka

@@ -19,7 +19,7 @@ struct TUnreducedFraction {
 // x, or 0 where test is 0: for plain integers and, lane by lane, for the
 // compiler's vector types, whose comparisons give all-ones or zero in each lane.
 template <typename T>
-constexpr T ZeroWhereZero(T test, T x)
+[[gnu::always_inline]] constexpr T ZeroWhereZero(T test, T x)
 {
     if constexpr (std::is_integral_v<T>)
         return test == 0 ? T{0} : x;
@@ -49,6 +49,14 @@ template <char Op, typename T>
         num = ln * rd;
         den = ZeroWhereZero(rd, ld * rn);
     }
+}
+
+// True when v is defined and its absolute value is value.
+inline bool HasAbsoluteValue(const TUnreducedFraction& v, std::int32_t value)
+{
+    const std::int64_t num = v.Num < 0 ? -std::int64_t{v.Num} : v.Num;
+    const std::int64_t den = v.Den < 0 ? -std::int64_t{v.Den} : v.Den;
+    return den != 0 && num == std::int64_t{value} * den;
 }
 
 // True when v is defined and its absolute value is an integer from min to max, which is
