@@ -20,6 +20,8 @@ struct TCatalogueNode {
     std::uint16_t Left;
     std::uint16_t Right;
     char Operator;
+
+    bool operator==(const TCatalogueNode&) const = default;
 };
 
 // Consecutive nodes with one operator, evaluated by one tight loop.
@@ -27,12 +29,16 @@ struct TCatalogueSegment {
     std::size_t Begin;
     std::size_t End;
     char Operator;
+
+    bool operator==(const TCatalogueSegment&) const = default;
 };
 
 // A template's rendering with the letters in place, and where each letter stands.
 struct TTemplateSkeleton {
     TRenderedText Skeleton;  // as RenderSkeleton gives it
     std::array<std::uint8_t, 4> LetterPosition{};  // where A to D stand in Skeleton
+
+    bool operator==(const TTemplateSkeleton&) const = default;
 };
 
 // Which of a digit set's digits are equal, as a number below DigitPatternCount: for B, C

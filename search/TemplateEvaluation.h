@@ -98,6 +98,7 @@ struct TRenderedText {
     std::size_t Length = 0;
 
     std::string_view Text() const { return {Bytes.data(), Length}; }
+    bool operator==(const TRenderedText&) const = default;
 };
 
 // The rendering with the letters left in place of the digits, such as |((A＋B)＋C)－D|;

@@ -121,7 +121,7 @@ TEST(QuickCatalogueTest, SameRenderingsAsRenderTemplate)
 }
 
 // Over the 256 tuples of digits 0, 3, 7 and 9, which show every pattern of equal digits,
-// for the catalogue the compiler built and one built at run time: a template repeats a
+// for the catalogue written at build time and one built at run time: a template repeats a
 // rendering exactly when one visited before it renders alike.
 TEST(QuickCatalogueTest, RepeatsRenderingExactlyWhenAnEarlierVisitRendersAlike)
 {
@@ -157,16 +157,20 @@ TEST(QuickCatalogueTest, SharesSubexpressions)
     EXPECT_EQ(TQuickCatalogue::Instance().NodeCount(), 4u + 993u);
 }
 
-TEST(QuickCatalogueTest, RejectsTemplatesItCannotServe)
+TEST(QuickCatalogueTest, BuiltAtRunTimeFromAnyTemplates)
 {
-    const std::array<std::array<std::string_view, 2>, 4> cases = {{
-        {"AB+C+D+", "AB+C+D+"},  // repeated
-        {"AB+C+D+", "AB+C+A+"},  // a letter twice
-        {"AB+C+D+", "AB+C+"},    // three letters
-        {"AB+C+D+", "AB+C+D"},   // not one expression
-    }};
-    for (const auto& templates : cases)
-        EXPECT_THROW(TQuickCatalogue{templates}, TRangeError) << templates[1];
+    const std::array<std::string_view, 2> templates = {"AB+C+D+", "AB*CD-/"};
+    const TQuickCatalogue catalogue(templates);
+    EXPECT_EQ(catalogue.TemplateCount(), 2u);
+    TQuickCatalogue::TNodeValues values;
+    catalogue.Evaluate({1, 3, 5, 7}, values);
+    // Visits from the last template: (1×3)÷(5－7), then ((1＋3)＋5)＋7.
+    EXPECT_EQ(values.size(), catalogue.NodeCount());
+    const TUnreducedFraction first = catalogue.ValueOfVisit(0, values), second = catalogue.ValueOfVisit(1, values);
+    EXPECT_EQ(first.Num * 2, -3 * first.Den);
+    EXPECT_EQ(second.Num, 16 * second.Den);
+    EXPECT_EQ(catalogue.RenderVisit(0, {1, 3, 5, 7}).Text(), "|(1×3)÷(5－7)|");
+    EXPECT_THROW(TQuickCatalogue(std::array<std::string_view, 1>{"AB+C+"}), TRangeError);
 }
 
 }  // namespace

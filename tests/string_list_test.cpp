@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "search/StringList.h"
-#include "tests/StringListLines.h"
+#include "tests/support/StringListLines.h"
 #include "arith/ZelkaErrors.h"
 
 namespace zelka {

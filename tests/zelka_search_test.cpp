@@ -1,4 +1,4 @@
-// Tests of the search for one digit set, AddResult, the line formats and the survey.
+// Tests of the search for one digit set, AddResult, the results as data and the survey.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/StringListLines.h"
 #include "search/Templates.h"
+#include "tests/support/StringListLines.h"
 #include "arith/ZelkaErrors.h"
+#include "search/DigitSets.h"
+#include "search/ReferenceSearch.h"
 #include "search/ZelkaSearch.h"
+#include "tests/support/RecordedLines.h"
 
 namespace zelka {
 namespace {
@@ -25,57 +28,24 @@ std::vector<std::string> Search(TDigitSet digits, std::int32_t min, std::int32_t
     return LinesOf(search.FResults);
 }
 
-// The search done the plain way, one template at a time with the exact fraction routines,
-// a set of renderings seen and an insertion after every line of no greater value.
+// The lines of the plain search (ReferenceSearch.cpp).
 std::vector<std::string> ReferenceSearch(TDigitSet digits, std::int32_t min, std::int32_t max)
 {
-    std::set<std::string> seen;
-    std::vector<std::pair<std::int32_t, std::string>> results;
-    for (std::size_t storedIndex = TemplateCount; storedIndex >= 1; --storedIndex) {
-        TFraction r;
-        EvaluateTemplate(Templates[storedIndex - 1], digits, r);
-        if (r.Den != 1 || r.Num == FailedValue || r.Num < min || r.Num > max)
-            continue;
-        std::string expr;
-        RenderTemplate(Templates[storedIndex - 1], digits, expr);
-        if (!seen.insert(expr).second)
-            continue;
-        char line[64];
-        std::snprintf(line, sizeof line, "%10s=%3d", expr.c_str(), r.Num);
-        const auto at = std::upper_bound(results.begin(), results.end(), r.Num,
-                                         [](std::int32_t value, const auto& result) { return value < result.first; });
-        results.insert(at, {r.Num, line});
-    }
-    std::vector<std::string> lines;
-    for (const auto& result : results)
-        lines.push_back(result.second);
-    return lines;
-}
-
-std::vector<TDigitSet> AllDigitSets()
-{
-    std::vector<TDigitSet> sets;
-    for (std::uint8_t a = 0; a <= 9; ++a)
-        for (std::uint8_t b = a; b <= 9; ++b)
-            for (std::uint8_t c = b; c <= 9; ++c)
-                for (std::uint8_t d = c; d <= 9; ++d)
-                    sets.push_back({a, b, c, d});
-    return sets;
+    TZelkaSearch search;
+    search.FMin = min;
+    search.FMax = max;
+    ReferenceSearchOneSet(search, digits);
+    return LinesOf(search.FResults);
 }
 
 std::vector<std::string> ReferenceSurvey(std::int32_t min, std::int32_t max)
 {
-    std::vector<std::string> lines;
-    for (const TDigitSet& d : AllDigitSets()) {
-        char prefix[16];
-        std::snprintf(prefix, sizeof prefix, "%1d%1d%1d%1d: ", d[0], d[1], d[2], d[3]);
-        std::string line = prefix;
-        const std::vector<std::string> results = ReferenceSearch(d, min, max);
-        for (std::size_t j = 0; j < 3 && j < results.size(); ++j)
-            line += results[j] + "    ";
-        lines.push_back(line);
-    }
-    return lines;
+    TZelkaSearch search;
+    search.FMin = min;
+    search.FMax = max;
+    TStringList lines;
+    ReferenceSearchAllSets(search, lines);
+    return LinesOf(lines);
 }
 
 std::vector<std::string> Survey(std::int32_t min, std::int32_t max)
@@ -86,35 +56,6 @@ std::vector<std::string> Survey(std::int32_t min, std::int32_t max)
     TStringList lines;
     search.SearchAllSets(lines);
     return LinesOf(lines);
-}
-
-TEST(FormatResultLineTest, ExpressionInTenBytesEqualsValueInThree)
-{
-    struct TCase {
-        const char* expr;
-        std::int32_t value;
-        const char* line;
-    };
-    const TCase cases[] = {
-        {"|((1＋5)＋7)－3|", 10, "|((1＋5)＋7)－3|= 10"},
-        {"|(0×0)－(0×0)|", 0, "|(0×0)－(0×0)|=  0"},
-        {"|((9×9)×9)×9|", 6561, "|((9×9)×9)×9|=6561"},
-        {"|((1＋2)×3)×4|", 360, "|((1＋2)×3)×4|=360"},
-        {"ab", 5, "        ab=  5"},
-        {"", -3, "          = -3"},
-        {"0123456789", -1234, "0123456789=-1234"},
-    };
-    for (const TCase& c : cases) {
-        std::string line = "old";
-        FormatResultLine(c.expr, c.value, line);
-        EXPECT_EQ(line, c.line);
-    }
-}
-
-TEST(FormatSurveyPrefixTest, FourDigitsColonSpace)
-{
-    EXPECT_EQ(FormatSurveyPrefix({0, 0, 1, 9}), "0019: ");
-    EXPECT_EQ(FormatSurveyPrefix({9, 9, 9, 9}), "9999: ");
 }
 
 TEST(SearchOneSetTest, EdgeCases)
@@ -237,7 +178,7 @@ TEST(SearchOneSetTest, SameListingAsThePlainSearchForNarrowRanges)
 {
     const std::pair<std::int32_t, std::int32_t> ranges[] = {{10, 10}, {24, 24}, {3, 17}, {100, 729}};
     for (const auto& [min, max] : ranges)
-        for (const TDigitSet& d : AllDigitSets())
+        for (const TDigitSet& d : AllDigitSets)
             ASSERT_EQ(Search(d, min, max), ReferenceSearch(d, min, max))
                 << int(d[0]) << int(d[1]) << int(d[2]) << int(d[3]) << " in " << min << ".." << max;
 }
@@ -256,6 +197,23 @@ TEST(AddResultTest, InsertsAfterEveryLineOfNoGreaterAbsoluteValue)
               (std::vector<std::int32_t>{0, 3, 3, 5, 5}));
 }
 
+TEST(AddResultTest, LinesOfTextAloneHaveNoTemplateAndTheirExpressionUnpadded)
+{
+    TZelkaSearch search;
+    search.AddResult("ab", 5);
+    search.AddResult("|((1＋5)＋7)－3|", -10, TemplateCount - 3);
+    search.AddResult("", 7);
+    TRecordedLines lines;
+    search.WriteResults(lines);
+    ASSERT_EQ(lines.Lines.size(), 3u);
+    EXPECT_EQ(lines.Lines[0].Results, (std::vector<TRecordedResult>{{5, "", "ab", "        ab=  5"}}));
+    EXPECT_EQ(lines.Lines[1].Results, (std::vector<TRecordedResult>{{7, "", "", "          =  7"}}));
+    EXPECT_EQ(lines.Lines[2].Results, (std::vector<TRecordedResult>{
+                                          {10, std::string(Templates[TemplateCount - 4]), "|((1＋5)＋7)－3|", "|((1＋5)＋7)－3|=-10"}}));
+    EXPECT_THROW(search.AddResult("x", 1, TemplateCount + 1), TRangeError);
+    EXPECT_THROW(search.ResultLine(3), TRangeError);
+}
+
 TEST(AddResultTest, RaisesBeyondValueCapacity)
 {
     TZelkaSearch search;
@@ -263,6 +221,38 @@ TEST(AddResultTest, RaisesBeyondValueCapacity)
         search.AddResult("e", 1);
     EXPECT_THROW(search.AddResult("e", 1), TRangeError);
     EXPECT_EQ(search.FResults.Count(), TZelkaSearch::ValueCapacity);
+}
+
+// Every set at the widest range: each line handed over with the template that renders its
+// expression and evaluates to its value, the same data as the plain search's.
+TEST(SearchOneSetTest, HandsOverEachLinesTemplateRenderingAndValue)
+{
+    TZelkaSearch search, reference;
+    search.FMin = reference.FMin = 0;
+    search.FMax = reference.FMax = 6561;
+    for (const TDigitSet& d : AllDigitSets) {
+        search.SearchOneSet(d[0], d[1], d[2], d[3]);
+        ReferenceSearchOneSet(reference, d);
+        TRecordedLines lines, referenceLines;
+        lines.Append("old line");
+        search.WriteResults(lines);
+        reference.WriteResults(referenceLines);
+        ASSERT_EQ(lines.Lines, referenceLines.Lines) << int(d[0]) << int(d[1]) << int(d[2]) << int(d[3]);
+        ASSERT_EQ(lines.Lines.size(), search.FResults.Count());
+        for (const TRecordedLine& line : lines.Lines) {
+            ASSERT_EQ(line.Kind, TRecordedLine::Result);
+            const TRecordedResult& result = line.Results.at(0);
+            std::string rendering;
+            RenderTemplate(result.Template, d, rendering);
+            EXPECT_EQ(rendering, result.Expression);
+            TFraction value;
+            EvaluateTemplate(result.Template, d, value);
+            EXPECT_EQ(value, (TFraction{result.Value, 1})) << result.Text;
+            std::string text;
+            FormatResultLine(result.Expression, result.Value, text);
+            EXPECT_EQ(text, result.Text);
+        }
+    }
 }
 
 TEST(SearchAllSetsTest, LinesForTheInitialRange)
@@ -295,6 +285,29 @@ TEST(SearchAllSetsTest, SameLinesAsThePlainSurvey)
     };
     for (const auto& [min, max] : ranges)
         EXPECT_EQ(Survey(min, max), ReferenceSurvey(min, max)) << min << ".." << max;
+}
+
+// The survey's lines handed over as data: the digits and each result line's template,
+// rendering and value, as the plain survey hands them; sets found by the lanes, by the
+// ordinary search and the last set among them.
+TEST(SearchAllSetsTest, HandsOverTheSameDataAsThePlainSurvey)
+{
+    const std::pair<std::int32_t, std::int32_t> ranges[] = {{10, 10}, {100, 300}, {11, 9}};
+    for (const auto& [min, max] : ranges) {
+        TZelkaSearch search, reference;
+        search.FMin = reference.FMin = min;
+        search.FMax = reference.FMax = max;
+        TRecordedLines lines, referenceLines;
+        search.SearchAllSets(lines);
+        ReferenceSearchAllSets(reference, referenceLines);
+        EXPECT_EQ(lines.ClearCount, 1);
+        ASSERT_EQ(lines.Lines.size(), DigitSetCount);
+        EXPECT_EQ(lines.Lines, referenceLines.Lines) << min << ".." << max;
+        for (std::size_t set = 0; set < DigitSetCount; ++set) {
+            EXPECT_EQ(lines.Lines[set].Kind, TRecordedLine::Survey);
+            EXPECT_EQ(lines.Lines[set].Digits, AllDigitSets[set]);
+        }
+    }
 }
 
 TEST(SearchAllSetsTest, ClearsTheOutputAndLeavesTheLastSetsWholeResult)
