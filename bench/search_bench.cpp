@@ -5,6 +5,7 @@
 
 #include "search/LaneEvaluation.h"
 #include "search/QuickCatalogue.h"
+#include "search/ReferenceSearch.h"
 #include "search/ZelkaSearch.h"
 
 namespace {
@@ -42,6 +43,32 @@ void SearchOneSet1357(benchmark::State& state)
 }
 BENCHMARK(SearchOneSet1357)->Args({10, 10})->Args({0, 6561})->Unit(benchmark::kMicrosecond);
 
+// The yardsticks: the plain search and survey that the fast ones must equal.
+void ReferenceSearchOneSet1357(benchmark::State& state)
+{
+    zelka::TZelkaSearch search;
+    search.FMin = static_cast<std::int32_t>(state.range(0));
+    search.FMax = static_cast<std::int32_t>(state.range(1));
+    for (auto _ : state) {
+        zelka::ReferenceSearchOneSet(search, {1, 3, 5, 7});
+        benchmark::DoNotOptimize(search.FResults.Count());
+    }
+}
+BENCHMARK(ReferenceSearchOneSet1357)->Args({10, 10})->Args({0, 6561})->Unit(benchmark::kMicrosecond);
+
+void ReferenceSearchAllSets(benchmark::State& state)
+{
+    zelka::TZelkaSearch search;
+    search.FMin = static_cast<std::int32_t>(state.range(0));
+    search.FMax = static_cast<std::int32_t>(state.range(1));
+    TCountingLines lines;
+    for (auto _ : state) {
+        zelka::ReferenceSearchAllSets(search, lines);
+        benchmark::DoNotOptimize(lines.Count);
+    }
+}
+BENCHMARK(ReferenceSearchAllSets)->Args({10, 10})->Unit(benchmark::kMillisecond);
+
 // The catalogue's evaluation alone, for one digit set.
 void EvaluateCatalogue(benchmark::State& state)
 {
@@ -74,6 +101,5 @@ void EvaluateLanes(benchmark::State& state)
     }
 }
 BENCHMARK(EvaluateLanes)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
-
 
 }  // namespace

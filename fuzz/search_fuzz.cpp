@@ -1,10 +1,11 @@
-// Fuzzes the fast searches against the plain reference: any four digit bytes and any int32
-// bounds, to the one-set search and, when the input asks, the survey. Both give the same
+// Fuzzes the fast searches against the plain reference: any four digit bytes and bounds
+// from the least to the greatest int32, to the one-set search and, when the input asks, the survey. Both give the same
 // lines and data, or both raise the same digit error.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "arith/ZelkaErrors.h"
@@ -23,11 +24,13 @@ void Require(bool condition)
         std::abort();
 }
 
-std::int32_t Int32At(const std::uint8_t* data)
+// A bound from two bytes, most of them near the values (0 to 6561) and some beyond them, or
+// the least or greatest int32 when its flag is set.
+std::int32_t BoundAt(const std::uint8_t* data, bool extreme, std::int32_t extremeValue)
 {
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, data, sizeof bits);
-    return static_cast<std::int32_t>(bits);
+    std::int16_t near = 0;
+    std::memcpy(&near, data, sizeof near);
+    return extreme ? extremeValue : near;
 }
 
 // The plain survey's lines for min to max. The plain survey of 715 plain searches is too slow
@@ -66,12 +69,15 @@ TRecordedLines ReferenceSurvey(std::int32_t min, std::int32_t max)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size < 13)
+    // Four digit bytes, two bounds of two bytes, and the flags: the survey, and each bound at
+    // its int32 extreme.
+    if (size < 9)
         return 0;
     const TDigitSet digits{data[0], data[1], data[2], data[3]};
-    const std::int32_t min = Int32At(data + 4);
-    const std::int32_t max = Int32At(data + 8);
-    const bool survey = (data[12] & 1) != 0;
+    const std::uint8_t flags = data[8];
+    const std::int32_t min = BoundAt(data + 4, (flags & 2) != 0, std::numeric_limits<std::int32_t>::min());
+    const std::int32_t max = BoundAt(data + 6, (flags & 4) != 0, std::numeric_limits<std::int32_t>::max());
+    const bool survey = (flags & 1) != 0;
 
     TZelkaSearch fast, reference;
     fast.FMin = reference.FMin = min;

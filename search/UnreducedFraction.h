@@ -16,24 +16,15 @@ struct TUnreducedFraction {
     std::int32_t Den;
 };
 
-// x, or 0 where test is 0: for plain integers and, lane by lane, for the
-// compiler's vector types, whose comparisons give all-ones or zero in each lane.
-template <typename T>
-[[gnu::always_inline]] constexpr T ZeroWhereZero(T test, T x)
-{
-    if constexpr (std::is_integral_v<T>)
-        return test == 0 ? T{0} : x;
-    else
-        return x & ~static_cast<T>(test == 0);
-}
-
 // The one step of unreduced arithmetic: num / den := (ln / ld) Op (rn / rd). A zero
 // denominator stays zero in every result above it; a division by a value of zero numerator
 // makes one, and a division by an undefined value (Den = 0, Num maybe not) keeps it. T is
 // any integer type, or a vector of them, whose arithmetic is exact or wraps as the caller
 // needs: the one-set evaluation, each lane of the survey's kernels, and their exact check.
+// The operands are passed by reference: a vector type of AVX2 must not be passed by value to
+// a function built without AVX2, which this is before it is inlined.
 template <char Op, typename T>
-[[gnu::always_inline]] constexpr void CombineUnreduced(T ln, T ld, T rn, T rd, T& num, T& den)
+[[gnu::always_inline]] constexpr void CombineUnreduced(const T& ln, const T& ld, const T& rn, const T& rd, T& num, T& den)
 {
     if constexpr (Op == '+') {
         num = ln * rd + rn * ld;
@@ -47,7 +38,11 @@ template <char Op, typename T>
     } else {
         static_assert(Op == '/');
         num = ln * rd;
-        den = ZeroWhereZero(rd, ld * rn);
+        // Zero where rd is; a vector's comparison gives all-ones or zero in each lane.
+        if constexpr (std::is_integral_v<T>)
+            den = rd == 0 ? T{0} : static_cast<T>(ld * rn);
+        else
+            den = (ld * rn) & ~(T)(rd == 0);
     }
 }
 
