@@ -93,6 +93,50 @@ std::span<const std::uint32_t> SortKeysByHighBits(std::span<std::uint32_t> keys,
     return from;
 }
 
+// listedKeys := the listed keys of keyOfRoot, in visiting order; returns their count. Each
+// rendering is listed once: two templates that render alike have the same value, so the
+// first visited is listed, and which repeat an earlier one depends only on which digits are
+// equal (digitPattern).
+std::size_t ListKeysInVisitingOrder(const TQuickCatalogue& catalogue, std::span<const std::uint32_t> keyOfRoot,
+                                    std::size_t digitPattern, std::span<std::uint32_t, TemplateCount> listedKeys)
+{
+    const std::span<const std::uint16_t> rootOfVisit = catalogue.RootsInVisitingOrder();
+    std::size_t keyCount = 0;
+    if (digitPattern == DistinctDigitsPattern) {
+        // Nothing repeats: the loop without the test is a fifth quicker, on the hot path.
+        for (const std::uint16_t root : rootOfVisit) {
+            listedKeys[keyCount] = keyOfRoot[root];
+            keyCount += keyOfRoot[root] != NotListed;
+        }
+    } else {
+        for (std::size_t visit = 0; visit < rootOfVisit.size(); ++visit) {
+            const std::uint32_t key = keyOfRoot[rootOfVisit[visit]];
+            listedKeys[keyCount] = key;
+            keyCount += key != NotListed && !catalogue.RepeatsRendering(visit, digitPattern);
+        }
+    }
+    return keyCount;
+}
+
+// The first lineCount of keys (in visiting order, their values' bits or-ed in valueBits) in
+// order, in keys or in scratch. Sorted, the keys give the order that AddResult's stable
+// insertion gives when called in visiting order: by value, equal values as visited.
+std::span<const std::uint32_t> OrderKeys(std::span<std::uint32_t> keys, std::size_t lineCount, std::uint32_t valueBits,
+                                         std::span<std::uint32_t, TemplateCount> scratch)
+{
+    const auto begin = keys.begin();
+    if (lineCount < keys.size()) {
+        std::partial_sort(begin, begin + static_cast<std::ptrdiff_t>(lineCount), keys.end());
+        return keys.first(lineCount);
+    }
+    // The counting passes pay off from a few dozen keys; the keys are still in visiting
+    // order, their values below 6562.
+    if (keys.size() >= 64)
+        return SortKeysByHighBits(keys, scratch, KeyVisitBits, valueBits);
+    std::sort(begin, keys.end());
+    return keys;
+}
+
 }  // namespace
 
 void TZelkaSearch::SearchOneSet(std::uint8_t A, std::uint8_t B, std::uint8_t C, std::uint8_t D)
@@ -110,47 +154,18 @@ void TZelkaSearch::Search(const TDigitSet& digits, std::size_t lineLimit)
     const std::size_t templateCount = catalogue.TemplateCount();
     FResults.Clear();
 
-    // The templates whose value is an integer in range, as keys (see ScreenRoots). Sorting
-    // the keys gives the order that AddResult's stable insertion gives when called in
-    // visiting order: by value, equal values as visited.
+    // The templates whose value is an integer in range, as keys (see ScreenRoots).
     std::array<std::uint32_t, TemplateCount> keyOfRoot;
     const std::size_t firstRoot = catalogue.FirstRoot();
     const std::span<const std::uint16_t> visitOfRoot = catalogue.VisitsInRootOrder();
     const std::uint32_t valueBits = ScreenRoots(std::span(values).subspan(firstRoot, templateCount), visitOfRoot, FMin, FMax, keyOfRoot);
-    // The listed keys to the front, in visiting order. Each rendering is listed once: two
-    // templates that render alike have the same value, so the first visited is listed, and
-    // which repeat an earlier one depends only on which digits are equal.
-    const std::span<const std::uint16_t> rootOfVisit = catalogue.RootsInVisitingOrder();
-    const std::size_t digitPattern = DigitPatternOf(digits);
     std::array<std::uint32_t, TemplateCount> listedKeys;
-    std::size_t keyCount = 0;
-    if (digitPattern == DistinctDigitsPattern) {
-        // Nothing repeats: the loop without the test is a fifth quicker, on the hot path.
-        for (const std::uint16_t root : rootOfVisit) {
-            listedKeys[keyCount] = keyOfRoot[root];
-            keyCount += keyOfRoot[root] != NotListed;
-        }
-    } else {
-        for (std::size_t visit = 0; visit < templateCount; ++visit) {
-            const std::uint32_t key = keyOfRoot[rootOfVisit[visit]];
-            listedKeys[keyCount] = key;
-            keyCount += key != NotListed && !catalogue.RepeatsRendering(visit, digitPattern);
-        }
-    }
-
+    const std::size_t keyCount = ListKeysInVisitingOrder(catalogue, keyOfRoot, DigitPatternOf(digits), listedKeys);
     // Only the keys of the lines asked for are put in order: the survey asks for three.
     const std::size_t lineCount = std::min(keyCount, lineLimit);
-    const auto begin = listedKeys.begin();
     std::array<std::uint32_t, TemplateCount> scratch;
-    std::span<const std::uint32_t> orderedKeys(listedKeys.data(), lineCount);
-    if (lineCount == keyCount && keyCount >= 64)
-        // The counting passes pay off from a few dozen keys; the keys are still in visiting
-        // order, their values below 6562.
-        orderedKeys = SortKeysByHighBits(std::span(listedKeys.data(), keyCount), scratch, KeyVisitBits, valueBits);
-    else if (lineCount == keyCount)
-        std::sort(begin, begin + static_cast<std::ptrdiff_t>(keyCount));
-    else
-        std::partial_sort(begin, begin + static_cast<std::ptrdiff_t>(lineCount), begin + static_cast<std::ptrdiff_t>(keyCount));
+    const std::span<const std::uint32_t> orderedKeys =
+        OrderKeys(std::span(listedKeys.data(), keyCount), lineCount, valueBits, scratch);
 
     // What AddResult does, with nothing to check (the values come in order, none negative),
     // and each line written once, straight into the list.
