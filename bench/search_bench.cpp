@@ -18,11 +18,17 @@ public:
     std::size_t Count = 0;
 };
 
+// The range the benchmark's arguments give.
+void SetRange(zelka::TZelkaSearch& search, const benchmark::State& state)
+{
+    search.FMin = static_cast<std::int32_t>(state.range(0));
+    search.FMax = static_cast<std::int32_t>(state.range(1));
+}
+
 void SearchAllSets(benchmark::State& state)
 {
     zelka::TZelkaSearch search;
-    search.FMin = static_cast<std::int32_t>(state.range(0));
-    search.FMax = static_cast<std::int32_t>(state.range(1));
+    SetRange(search, state);
     TCountingLines lines;
     for (auto _ : state) {
         search.SearchAllSets(lines);
@@ -34,8 +40,7 @@ BENCHMARK(SearchAllSets)->Args({10, 10})->Args({0, 6561})->Unit(benchmark::kMill
 void SearchOneSet1357(benchmark::State& state)
 {
     zelka::TZelkaSearch search;
-    search.FMin = static_cast<std::int32_t>(state.range(0));
-    search.FMax = static_cast<std::int32_t>(state.range(1));
+    SetRange(search, state);
     for (auto _ : state) {
         search.SearchOneSet(1, 3, 5, 7);
         benchmark::DoNotOptimize(search.FResults.Count());
@@ -47,8 +52,7 @@ BENCHMARK(SearchOneSet1357)->Args({10, 10})->Args({0, 6561})->Unit(benchmark::kM
 void ReferenceSearchOneSet1357(benchmark::State& state)
 {
     zelka::TZelkaSearch search;
-    search.FMin = static_cast<std::int32_t>(state.range(0));
-    search.FMax = static_cast<std::int32_t>(state.range(1));
+    SetRange(search, state);
     for (auto _ : state) {
         zelka::ReferenceSearchOneSet(search, {1, 3, 5, 7});
         benchmark::DoNotOptimize(search.FResults.Count());
@@ -59,8 +63,7 @@ BENCHMARK(ReferenceSearchOneSet1357)->Args({10, 10})->Args({0, 6561})->Unit(benc
 void ReferenceSearchAllSets(benchmark::State& state)
 {
     zelka::TZelkaSearch search;
-    search.FMin = static_cast<std::int32_t>(state.range(0));
-    search.FMax = static_cast<std::int32_t>(state.range(1));
+    SetRange(search, state);
     TCountingLines lines;
     for (auto _ : state) {
         zelka::ReferenceSearchAllSets(search, lines);
