@@ -34,7 +34,8 @@ constexpr std::string_view Help =
     "  --min N        lower bound, a whole number from 0 to 6561 (default 10)\n"
     "  --max N        upper bound, a whole number from 0 to 6561 (default 10)\n"
     "  --json         JSON Lines instead of text: one object per result line, per\n"
-    "                 digit set of the survey or per target of --stats\n"
+    "                 digit set of the survey, per target of --stats, and for\n"
+    "                 --version; --help stays text\n"
     "  --help         display this help and exit\n"
     "  --version      output version information and exit\n"
     "\n"
@@ -118,6 +119,27 @@ std::size_t Utf8SequenceLength(std::string_view text)
     return length;
 }
 
+// The code point of the valid UTF-8 sequence of length bytes that text starts with.
+char32_t CodePointOf(std::string_view text, std::size_t length)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    if (length == 1)
+        return byte(0);
+    char32_t point = byte(0) & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i)
+        point = point << 6 | (byte(i) & 0x3F);
+    return point;
+}
+
+// Characters that are invisible yet change how a line reads: the line and paragraph
+// separators, and the bidirectional controls, which can make a text display in another order
+// than it was typed.
+bool ReordersOrBreaksText(char32_t point)
+{
+    return point == 0x061C || point == 0x200E || point == 0x200F || point == 0x2028 || point == 0x2029 ||
+           (point >= 0x202A && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069);
+}
+
 void AppendEscaped(unsigned char byte, std::string& shown)
 {
     constexpr std::string_view Named = "\a\b\t\n\v\f\r";
@@ -150,7 +172,14 @@ std::string ShownSafely(std::string_view text)
         // Controls: C0 and DEL, and C1 (U+0080 to U+009F, encoded C2 80 to C2 9F).
         const bool control = lead < 0x20 || lead == 0x7F ||
                              (length == 2 && lead == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0);
-        if (length == 0 || control) {
+        if (length >= 2 && ReordersOrBreaksText(CodePointOf(text.substr(i), length))) {
+            constexpr std::string_view Hex = "0123456789abcdef";
+            const char32_t point = CodePointOf(text.substr(i), length);
+            shown += "\\u";
+            for (int shift = 12; shift >= 0; shift -= 4)
+                shown += Hex[point >> shift & 0xF];
+            i += length;
+        } else if (length == 0 || control) {
             const std::size_t escaped = length == 0 ? 1 : length;
             for (std::size_t k = 0; k < escaped; ++k)
                 AppendEscaped(static_cast<unsigned char>(text[i + k]), shown);

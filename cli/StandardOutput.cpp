@@ -10,6 +10,10 @@ namespace zelka::cli {
 
 namespace {
 
+// Whether anything was handed to standard output: closing it fails with EBADF when it was
+// never open, which loses nothing when nothing was written.
+bool AnythingWritten = false;
+
 std::string WriteErrorText()
 {
     // A failing stdio call that leaves errno unset is still a failure of the device.
@@ -23,6 +27,7 @@ TWriteError::TWriteError() : std::runtime_error(WriteErrorText()) {}
 void WriteOutput(std::string_view text)
 {
     errno = 0;
+    AnythingWritten = AnythingWritten || !text.empty();
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size())
         throw TWriteError();
 }
@@ -32,7 +37,7 @@ void CloseOutput()
     errno = 0;
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
         throw TWriteError();
-    if (std::fclose(stdout) != 0)
+    if (std::fclose(stdout) != 0 && (errno != EBADF || AnythingWritten))
         throw TWriteError();
 }
 

@@ -17,7 +17,8 @@ public:
 void WriteOutput(std::string_view text);
 
 // Flushes and closes standard output, so that the last buffer's failure is seen too;
-// raises TWriteError. Nothing may be written afterwards.
+// raises TWriteError. A standard output that was never open (EBADF) is no failure when
+// nothing was written to it. Nothing may be written afterwards.
 void CloseOutput();
 
 }  // namespace zelka::cli

@@ -76,7 +76,10 @@ void Run(const TRequest& request)
 {
     switch (request.Mode) {
     case TMode::Help: WriteOutput(HelpText()); break;
-    case TMode::Version: WriteLine("zelka-search " + std::string(zelka::Version)); break;
+    case TMode::Version:
+        WriteLine(request.Json ? "{\"program\":\"zelka-search\",\"version\":\"" + std::string(zelka::Version) + "\"}"
+                               : "zelka-search " + std::string(zelka::Version));
+        break;
     case TMode::OneSet: RunOneSet(request); break;
     case TMode::Survey: RunSurvey(request); break;
     case TMode::Statistics: RunStatistics(request); break;
