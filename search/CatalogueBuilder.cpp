@@ -24,22 +24,22 @@ struct TSharedNode {
 // The templates as nodes in the order met, equal subexpressions of different templates as
 // one node: a node is known by its operator and its two operand nodes, which are shared
 // already.
-struct TSharedForm {
+struct TSharedNodes {
     std::vector<TSharedNode> Nodes;  // 0 to 3 are A to D
     std::vector<std::uint32_t> RootOfTemplate;
 };
 
-TSharedForm ShareSubexpressions(std::span<const std::string_view> templates)
+TSharedNodes ShareSubexpressions(std::span<const std::string_view> templates)
 {
-    TSharedForm form;
+    TSharedNodes shared;
     for (std::uint8_t letter = 0; letter < 4; ++letter)
-        form.Nodes.push_back({0, 0, 0, static_cast<std::uint8_t>(1u << letter), false});
+        shared.Nodes.push_back({0, 0, 0, static_cast<std::uint8_t>(1u << letter), false});
     // Open addressing on operator and operands; a slot holds node + 1, or 0 when free.
     std::size_t slotCount = 1;
     while (slotCount < 2 * (4 + 3 * templates.size()))
         slotCount *= 2;
     std::vector<std::uint32_t> slots(slotCount, 0);
-    std::vector<TSharedNode>& nodes = form.Nodes;
+    std::vector<TSharedNode>& nodes = shared.Nodes;
     const auto nodeFor = [&](char op, std::uint32_t left, std::uint32_t right) {
         std::size_t slot = (static_cast<std::size_t>(op) * 0x9E3779B1u ^ left * 0x85EBCA77u ^ right * 0xC2B2AE3Du) & (slotCount - 1);
         for (; slots[slot] != 0; slot = (slot + 1) & (slotCount - 1)) {
@@ -67,11 +67,11 @@ TSharedForm ShareSubexpressions(std::span<const std::string_view> templates)
         if (nodes[root].IsRoot)
             RaiseBadTemplate(t, "given twice");
         nodes[root].IsRoot = true;
-        form.RootOfTemplate.push_back(root);
+        shared.RootOfTemplate.push_back(root);
     }
     if (nodes.size() > 65536)
         throw TRangeError("too many subexpressions for 16-bit node numbers");
-    return form;
+    return shared;
 }
 
 // The shared nodes in the order they are computed: fewer letters first, so that operands
@@ -80,21 +80,21 @@ TSharedForm ShareSubexpressions(std::span<const std::string_view> templates)
 // operator go by chunks of visits, so that a search can compute the templates it visits
 // first first; the last chunk comes first, near the order the templates were met in, which
 // the one-set evaluation reads its operands in fastest. Then as met.
-std::vector<std::uint32_t> ComputingOrder(const TSharedForm& form)
+std::vector<std::uint32_t> ComputingOrder(const TSharedNodes& shared)
 {
-    const std::size_t templateCount = form.RootOfTemplate.size();
-    std::vector<std::uint32_t> visitChunkOfNode(form.Nodes.size(), 0);
+    const std::size_t templateCount = shared.RootOfTemplate.size();
+    std::vector<std::uint32_t> visitChunkOfNode(shared.Nodes.size(), 0);
     for (std::size_t index = 0; index < templateCount; ++index)
-        visitChunkOfNode[form.RootOfTemplate[index]] = static_cast<std::uint32_t>((templateCount - 1 - index) / VisitChunkSize);
-    std::vector<std::uint32_t> order(form.Nodes.size());
+        visitChunkOfNode[shared.RootOfTemplate[index]] = static_cast<std::uint32_t>((templateCount - 1 - index) / VisitChunkSize);
+    std::vector<std::uint32_t> order(shared.Nodes.size());
     for (std::uint32_t node = 0; node < order.size(); ++node)
         order[node] = node;
-    const auto letterCount = [&](std::uint32_t node) { return std::popcount(form.Nodes[node].Letters); };
+    const auto letterCount = [&](std::uint32_t node) { return std::popcount(shared.Nodes[node].Letters); };
     std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
         if (letterCount(a) != letterCount(b))
             return letterCount(a) < letterCount(b);
-        if (form.Nodes[a].Operator != form.Nodes[b].Operator)
-            return form.Nodes[a].Operator < form.Nodes[b].Operator;
+        if (shared.Nodes[a].Operator != shared.Nodes[b].Operator)
+            return shared.Nodes[a].Operator < shared.Nodes[b].Operator;
         if (visitChunkOfNode[a] != visitChunkOfNode[b])
             return visitChunkOfNode[a] > visitChunkOfNode[b];
         return a < b;
@@ -189,15 +189,15 @@ std::vector<std::uint64_t> FindRepeatedRenderings(std::span<const TTemplateSkele
 
 TCatalogueTables BuildCatalogueTables(std::span<const std::string_view> templates)
 {
-    const TSharedForm form = ShareSubexpressions(templates);
-    const std::vector<std::uint32_t> order = ComputingOrder(form);
-    std::vector<std::uint16_t> position(form.Nodes.size());
+    const TSharedNodes shared = ShareSubexpressions(templates);
+    const std::vector<std::uint32_t> order = ComputingOrder(shared);
+    std::vector<std::uint16_t> position(shared.Nodes.size());
     for (std::size_t index = 0; index < order.size(); ++index)
         position[order[index]] = static_cast<std::uint16_t>(index);
 
     TCatalogueTables tables;
     for (const std::uint32_t node : order) {
-        const TSharedNode& n = form.Nodes[node];
+        const TSharedNode& n = shared.Nodes[node];
         tables.Nodes.push_back({n.Operator == 0 ? std::uint16_t{0} : position[n.Left],
                                 n.Operator == 0 ? std::uint16_t{0} : position[n.Right], n.Operator});
     }
@@ -207,7 +207,7 @@ TCatalogueTables BuildCatalogueTables(std::span<const std::string_view> template
     tables.RootOfVisit.resize(templates.size());
     for (std::size_t index = 0; index < templates.size(); ++index) {
         const std::size_t visit = templates.size() - 1 - index;
-        const std::size_t root = position[form.RootOfTemplate[index]] - firstRoot;
+        const std::size_t root = position[shared.RootOfTemplate[index]] - firstRoot;
         tables.RootVisit[root] = static_cast<std::uint16_t>(visit);
         tables.RootOfVisit[visit] = static_cast<std::uint16_t>(root);
     }
