@@ -7,6 +7,7 @@
 #include <charconv>
 
 #include "arith/ZelkaErrors.h"
+#include "search/AsciiOperators.h"
 
 namespace zelka::cli {
 
@@ -55,17 +56,6 @@ void AppendResultKeys(std::string_view resultLine, std::string& out)
 }
 
 }  // namespace
-
-std::string AsciiOperators(std::string_view rendering)
-{
-    std::string ascii(rendering);
-    for (const char op : {'+', '-', '*', '/'}) {
-        const std::string_view symbol = OperatorSymbolText(op);
-        for (std::size_t at = ascii.find(symbol); at != std::string::npos; at = ascii.find(symbol, at + 1))
-            ascii.replace(at, symbol.size(), 1, op);
-    }
-    return ascii;
-}
 
 std::string ResultLineJson(std::string_view digits, std::string_view resultLine)
 {

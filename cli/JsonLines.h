@@ -8,9 +8,6 @@
 
 namespace zelka::cli {
 
-// The rendering with ASCII operators: ＋ － × ÷ become + - * /.
-std::string AsciiOperators(std::string_view rendering);
-
 // {"digits":…,"value":…,"expression":…,"ascii":…} for one result line of the digits.
 std::string ResultLineJson(std::string_view digits, std::string_view resultLine);
 
