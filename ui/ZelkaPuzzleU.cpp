@@ -268,8 +268,7 @@ void TFormZelka::ButtonRunMouseDown(Qt::MouseButton button)
             zelka::ReadDigitSet(SpinEdit1->Value(), SpinEdit2->Value(), SpinEdit3->Value(), SpinEdit4->Value());
         FSearch.SearchOneSet(digits[0], digits[1], digits[2], digits[3]);
         TMemoLines lines(MemoKaitou);
-        for (std::size_t i = 0; i < FSearch.FResults.Count(); ++i)
-            lines.Append(FSearch.FResults[i]);
+        FSearch.WriteResults(lines);
     } catch (const std::exception& error) {
         ReportError(Utf8Text(zelka::JapaneseErrorText(error)));
     }

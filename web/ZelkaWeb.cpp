@@ -61,9 +61,7 @@ EMSCRIPTEN_KEEPALIVE const char* ZelkaSearchOneSet(std::int32_t A, std::int32_t 
         Search.FMax = max;
         Search.SearchOneSet(DigitOf(A), DigitOf(B), DigitOf(C), DigitOf(D));
         TJoinedLines lines(Text);
-        lines.Clear();
-        for (std::size_t i = 0; i < Search.FResults.Count(); ++i)
-            lines.Append(Search.FResults[i]);
+        Search.WriteResults(lines);
         return Text.c_str();
     } catch (const std::exception& error) {
         ErrorText = error.what();
