@@ -105,7 +105,11 @@ TEST(ZelkaSearchCommandTest, HelpGoesToStandardOutputAndNamesEveryOptionAndExitS
     EXPECT_TRUE(run.Out.starts_with("Usage: zelka-search [--min N] [--max N] [--json] DIGITS\n")) << run.Out;
     for (const char* text : {"\n  --survey ", "\n  --stats ", "\n  --min N ", "\n  --max N ", "\n  --json ",
                              "\n  --help ", "\n  --version ",
-                             "\nExit status:\n  0  done\n  1  a failure while running, such as a write error\n  2  bad input\n"})
+                             "\nExit status:\n  0  done\n  1  a failure while running, such as a write error\n  2  bad input\n",
+                             "\n                 then one line per number\n"
+                             "  --min N        lower bound, a whole number from 0 to 6561 (default 10)\n"
+                             "  --max N        upper bound, a whole number from 0 to 6561 (default 10)\n"
+                             "  --json         JSON Lines instead of text"})
         EXPECT_NE(run.Out.find(text), std::string::npos) << text;
     EXPECT_EQ(run.Err, "");
     EXPECT_EQ(RunZelkaSearch({"1357", "--version", "--help"}).Out, run.Out);
@@ -133,17 +137,25 @@ TEST(ZelkaSearchCommandTest, BadInputIsReportedOnStandardErrorWithExitCodeTwo)
         {{"1357", "2468"}, "zelka-search: unexpected argument '2468'"},
         {{"--survey", "1357"}, "zelka-search: --survey takes no digits"},
         {{"1357", "--min"}, "zelka-search: --min needs a number"},
-        {{"1357", "--max", "ten"}, "zelka-search: --max: 'ten' is not a whole number from 0 to 6561"},
-        {{"1357", "--max", "6562"}, "zelka-search: --max: '6562' is not a whole number from 0 to 6561"},
-        {{"1357", "--min", "-1"}, "zelka-search: --min: '-1' is not a whole number from 0 to 6561"},
-        {{"1357", "--min", "99999999999"}, "zelka-search: --min: '99999999999' is not a whole number from 0 to 6561"},
-        {{"1357", "--min", ""}, "zelka-search: --min: '' is not a whole number from 0 to 6561"},
+        // A bound that is no whole number, and one beyond the limits, in the words of the
+        // search's own check.
+        {{"1357", "--max", "ten"}, "zelka-search: --max: 'ten' is not a whole number"},
+        {{"1357", "--max", "6562"}, "zelka-search: --max: range error: upper bound is 6562, not 0 to 6561"},
+        {{"1357", "--min", "7000"}, "zelka-search: --min: range error: lower bound is 7000, not 0 to 6561"},
+        {{"1357", "--min", "0007000"}, "zelka-search: --min: range error: lower bound is 7000, not 0 to 6561"},
+        {{"1357", "--min", "-1"}, "zelka-search: --min: '-1' is not a whole number"},
+        {{"1357", "--min", "+1"}, "zelka-search: --min: '+1' is not a whole number"},
+        {{"1357", "--min", "1.5"}, "zelka-search: --min: '1.5' is not a whole number"},
+        {{"1357", "--min", "99999999999"}, "zelka-search: --min: range error: lower bound is 99999999999, not 0 to 6561"},
+        {{"1357", "--max", "99999999999999999999999"},
+         "zelka-search: --max: range error: upper bound is 9223372036854775807, not 0 to 6561"},
+        {{"1357", "--min", ""}, "zelka-search: --min: '' is not a whole number"},
         {{"1357", "--min", "1", "--min", "2"}, "zelka-search: --min given twice"},
         {{"1357", "--verbose"}, "zelka-search: unknown option '--verbose'"},
         {{"-1357"}, "zelka-search: unknown option '-1357'"},
         {{"--survey", "--stats"}, "zelka-search: --survey and --stats cannot be combined"},
         {{"--stats", "1357"}, "zelka-search: --stats takes no digits"},
-        {{"--stats", "--max", "6562"}, "zelka-search: --max: '6562' is not a whole number from 0 to 6561"},
+        {{"--stats", "--max", "6562"}, "zelka-search: --max: range error: upper bound is 6562, not 0 to 6561"},
         {{"--json"}, "zelka-search: no digits given"},
         // Quoted arguments: controls, bytes that are not UTF-8 and backslashes escaped,
         // valid UTF-8 kept.
@@ -159,7 +171,7 @@ TEST(ZelkaSearchCommandTest, BadInputIsReportedOnStandardErrorWithExitCodeTwo)
         {{"a\\n"}, "zelka-search: 'a\\\\n' is not four decimal digits"},
         {{"日本語", "¥×÷"}, "zelka-search: '日本語' is not four decimal digits"},
         {{"1357", "¥×÷\U0001F600"}, "zelka-search: unexpected argument '¥×÷\U0001F600'"},
-        {{"1357", "--max", "1\n"}, "zelka-search: --max: '1\\n' is not a whole number from 0 to 6561"},
+        {{"1357", "--max", "1\n"}, "zelka-search: --max: '1\\n' is not a whole number"},
         {{"--\x1b[2J"}, "zelka-search: unknown option '--\\x1b[2J'"},
     };
     for (const TCase& c : cases) {
