@@ -25,6 +25,8 @@
 #include "ui/PressButton.h"
 #include "ui/SpinEdit.h"
 
+namespace zelka {
+
 namespace {
 
 QString Utf8Text(std::string_view text)
@@ -94,7 +96,7 @@ TSpinEdit* MakeSpinEdit(const QRect& geometry, std::int32_t minValue, std::int32
 // Output lines written into the text area, each as soon as it is complete. The text area
 // lays out and repaints once the writing is done rather than after every line, and then
 // shows the last line, with the caret after it.
-class TMemoLines final : public zelka::TOutputLines {
+class TMemoLines final : public TOutputLines {
 public:
     explicit TMemoLines(QPlainTextEdit* memo) : FMemo(memo), FCursor(memo->document())
     {
@@ -130,7 +132,7 @@ private:
 
 TFormZelka::TFormZelka(QWidget* parent) : QWidget(parent)
 {
-    setWindowTitle(Utf8Text(zelka::WindowTitle));
+    setWindowTitle(Utf8Text(WindowTitle));
     setFont(ProportionalFont(12));
     QPalette buttonFace = palette();
     buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
@@ -144,15 +146,14 @@ TFormZelka::TFormZelka(QWidget* parent) : QWidget(parent)
 
     // Places within the parent: left, top, width, height.
     PanelMain = MakePanel({573, 0, PanelMainWidth, 372}, this);
-    ButtonClose = new QPushButton(Utf8Text(zelka::ButtonCloseCaption), PanelMain);
+    ButtonClose = new QPushButton(Utf8Text(ButtonCloseCaption), PanelMain);
     ButtonClose->setGeometry(56, 341, 75, 25);
     ButtonClose->setAutoDefault(true);  // Enter clicks it as well as Space
 
     PanelSuuji = MakePanel({1, 1, 183, 79}, PanelMain);
     PanelSuuji->setFont(ProportionalFont(16));
-    LabelSuuji = MakeLabel({1, 1, 181, 35}, Utf8Text(zelka::LabelSuujiCaption), ProportionalFont(16, true), PanelSuuji);
+    LabelSuuji = MakeLabel({1, 1, 181, 35}, Utf8Text(LabelSuujiCaption), ProportionalFont(16, true), PanelSuuji);
     const QFont digitFont = ProportionalFont(32);
-    using zelka::DigitMin, zelka::DigitMax, zelka::BoundMin, zelka::BoundMax;
     SpinEdit1 = MakeSpinEdit({5, 35, 44, 43}, DigitMin, DigitMax, 1, digitFont, PanelSuuji);
     SpinEdit2 = MakeSpinEdit({47, 35, 44, 43}, DigitMin, DigitMax, 3, digitFont, PanelSuuji);
     SpinEdit3 = MakeSpinEdit({90, 35, 44, 43}, DigitMin, DigitMax, 5, digitFont, PanelSuuji);
@@ -163,13 +164,13 @@ TFormZelka::TFormZelka(QWidget* parent) : QWidget(parent)
 
     PanelHani = MakePanel({1, 80, 183, 72}, PanelMain);
     PanelHani->setFont(ProportionalFont(16));
-    LabelHani = MakeLabel({1, 1, 181, 34}, Utf8Text(zelka::LabelHaniCaption), ProportionalFont(16, true), PanelHani);
+    LabelHani = MakeLabel({1, 1, 181, 34}, Utf8Text(LabelHaniCaption), ProportionalFont(16, true), PanelHani);
     const QFont rangeFont = ProportionalFont(17);
     SpinEditMin = MakeSpinEdit({6, 32, 57, 27}, BoundMin, BoundMax, 10, rangeFont, PanelHani);
     SpinEditMax = MakeSpinEdit({120, 32, 57, 27}, BoundMin, BoundMax, 10, rangeFont, PanelHani);
-    LabelTilder = MakeLabel({69, 34, 42, 24}, Utf8Text(zelka::LabelTilderCaption), ProportionalFont(21, true), PanelHani);
+    LabelTilder = MakeLabel({69, 34, 42, 24}, Utf8Text(LabelTilderCaption), ProportionalFont(21, true), PanelHani);
 
-    ButtonRun = new TPressButton(Utf8Text(zelka::ButtonRunCaption), PanelMain);
+    ButtonRun = new TPressButton(Utf8Text(ButtonRunCaption), PanelMain);
     ButtonRun->setGeometry(39, 170, 109, 39);
     ButtonRun->setFont(StandInFont(FixedGothic, QFont::TypeWriter, 21, true));
     connect(ButtonRun, &TPressButton::Pressed, this, &TFormZelka::ButtonRunMouseDown);
@@ -182,7 +183,7 @@ TFormZelka::TFormZelka(QWidget* parent) : QWidget(parent)
     ButtonClose->setFocus();
 
     QStringList lines;
-    for (const std::string_view line : zelka::ExplanatoryLines)
+    for (const std::string_view line : ExplanatoryLines)
         lines << Utf8Text(line);
     MemoKaitou->setPlainText(lines.join('\n'));
 
@@ -234,7 +235,7 @@ bool TFormZelka::eventFilter(QObject* watched, QEvent* event)
 void TFormZelka::FormCreate()
 {
     FSearch.FResults.Clear();
-    ButtonRun->setToolTip(Utf8Text(zelka::ButtonRunHint));
+    ButtonRun->setToolTip(Utf8Text(ButtonRunHint));
 }
 
 void TFormZelka::resizeEvent(QResizeEvent* event)
@@ -256,21 +257,21 @@ void TFormZelka::ButtonRunMouseDown(Qt::MouseButton button)
     try {
         // Bounds beyond the boxes' limits (typed, and read before the box was left) are
         // brought into them, so that no bound reaches the search unclamped.
-        FSearch.FMin = zelka::ClampBound(SpinEditMin->Value());
-        FSearch.FMax = zelka::ClampBound(SpinEditMax->Value());
+        FSearch.FMin = ClampBound(SpinEditMin->Value());
+        FSearch.FMax = ClampBound(SpinEditMax->Value());
         MemoKaitou->clear();
         if (button == Qt::RightButton) {
             TMemoLines lines(MemoKaitou);
             FSearch.SearchAllSets(lines);
             return;
         }
-        const zelka::TDigitSet digits =
-            zelka::ReadDigitSet(SpinEdit1->Value(), SpinEdit2->Value(), SpinEdit3->Value(), SpinEdit4->Value());
+        const TDigitSet digits =
+            ReadDigitSet(SpinEdit1->Value(), SpinEdit2->Value(), SpinEdit3->Value(), SpinEdit4->Value());
         FSearch.SearchOneSet(digits[0], digits[1], digits[2], digits[3]);
         TMemoLines lines(MemoKaitou);
         FSearch.WriteResults(lines);
     } catch (const std::exception& error) {
-        ReportError(Utf8Text(zelka::JapaneseErrorText(error)));
+        ReportError(Utf8Text(JapaneseErrorText(error)));
     }
 }
 
@@ -285,8 +286,10 @@ void TFormZelka::ReportError(const QString& text)
         FErrorReport(text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, Utf8Text(zelka::Title), text, QMessageBox::NoButton, this);
+    QMessageBox box(QMessageBox::Critical, Utf8Text(Title), text, QMessageBox::NoButton, this);
     box.setObjectName("ErrorBox");
-    box.setDefaultButton(box.addButton(Utf8Text(zelka::ErrorBoxButtonCaption), QMessageBox::AcceptRole));
+    box.setDefaultButton(box.addButton(Utf8Text(ErrorBoxButtonCaption), QMessageBox::AcceptRole));
     box.exec();
 }
+
+}  // namespace zelka
