@@ -29,6 +29,7 @@ namespace zelka {
 
 namespace {
 
+// A text of the core, which holds its texts in UTF-8, as Qt holds it.
 QString Utf8Text(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
