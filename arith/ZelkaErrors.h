@@ -49,4 +49,24 @@ public:
     long long MaxValue;
 };
 
+// Which end of a search's range a bound is.
+enum class TBound { Lower, Upper };
+
+// A bound of a search's range outside its limits, such as "range error: lower bound is 7000,
+// not 0 to 6561". The parts are kept so that a front end can say the same in its own words.
+class TBoundRangeError : public TRangeError {
+public:
+    TBoundRangeError(TBound bound, long long value, long long minValue, long long maxValue)
+        : TRangeError(std::string("range error: ") + (bound == TBound::Lower ? "lower" : "upper") + " bound is " +
+                      std::to_string(value) + ", not " + std::to_string(minValue) + " to " + std::to_string(maxValue)),
+          Bound(bound), Value(value), MinValue(minValue), MaxValue(maxValue)
+    {
+    }
+
+    TBound Bound;
+    long long Value;
+    long long MinValue;
+    long long MaxValue;
+};
+
 }  // namespace zelka

@@ -12,7 +12,7 @@ namespace {
 
 void PressCalculate(benchmark::State& state, Qt::MouseButton button, int expectedLines)
 {
-    TFormZelka form;
+    zelka::TFormZelka form;
     form.show();
     const QPoint centre = form.ButtonRun->mapTo(&form, form.ButtonRun->rect().center());
     for (auto _ : state) {

@@ -3,14 +3,18 @@
 
 #include <array>
 #include <charconv>
+#include <limits>
 
-#include "search/TargetStatistics.h"
+#include "arith/ZelkaErrors.h"
+#include "search/Limits.h"
 
 namespace zelka::cli {
 
 namespace {
 
-constexpr std::string_view Help =
+// The help, in two pieces around the lines of --min and --max, which MakeHelp writes from the
+// limits.
+constexpr std::string_view HelpBeforeBounds =
     "Usage: zelka-search [--min N] [--max N] [--json] DIGITS\n"
     "  or:  zelka-search --survey [--min N] [--max N] [--json]\n"
     "  or:  zelka-search --stats [--min N] [--max N] [--json]\n"
@@ -30,9 +34,8 @@ constexpr std::string_view Help =
     "  --stats        for each whole number from the lower to the upper bound, how\n"
     "                 many of the 715 digit sets and of the 10,000 digit strings\n"
     "                 0000 to 9999 make it: a header 'target<TAB>sets<TAB>strings',\n"
-    "                 then one line per number\n"
-    "  --min N        lower bound, a whole number from 0 to 6561 (default 10)\n"
-    "  --max N        upper bound, a whole number from 0 to 6561 (default 10)\n"
+    "                 then one line per number\n";
+constexpr std::string_view HelpAfterBounds =
     "  --json         JSON Lines instead of text: one object per result line, per\n"
     "                 digit set of the survey, per target of --stats, and for\n"
     "                 --version; --help stays text\n"
@@ -56,6 +59,17 @@ constexpr std::string_view Help =
     "                                      how many sets and strings make 0 to 100\n"
     "  zelka-search --json 1357            the ways to make 10 as JSON Lines\n";
 
+std::string MakeHelp()
+{
+    const TRequest defaults;
+    const std::string range = "a whole number from " + std::to_string(BoundMin) + " to " + std::to_string(BoundMax);
+    std::string help(HelpBeforeBounds);
+    help += "  --min N        lower bound, " + range + " (default " + std::to_string(defaults.Min) + ")\n";
+    help += "  --max N        upper bound, " + range + " (default " + std::to_string(defaults.Max) + ")\n";
+    help += HelpAfterBounds;
+    return help;
+}
+
 std::string Quoted(std::string_view argument)
 {
     return "'" + ShownSafely(argument) + "'";
@@ -74,13 +88,21 @@ TDigitSet ParseDigits(std::string_view word)
             static_cast<std::uint8_t>(word[2] - '0'), static_cast<std::uint8_t>(word[3] - '0')};
 }
 
-std::int32_t ParseBound(std::string_view option, std::string_view text)
+// The bound given to option as text; its limits are the search's own (CheckBound), and so is
+// the message when it is beyond them.
+std::int32_t ParseBound(std::string_view option, TBound bound, std::string_view text)
 {
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (!IsDecimal(text) || error != std::errc{} || value > BoundMax)
-        throw TUsageError{std::string(option) + ": " + Quoted(text) + " is not a whole number from 0 to 6561"};
-    return value;
+    if (!IsDecimal(text))
+        throw TUsageError{std::string(option) + ": " + Quoted(text) + " is not a whole number"};
+    long long value = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc{})
+        value = std::numeric_limits<long long>::max();  // too long for 64 bits: beyond any limit all the same
+    try {
+        CheckBound(bound, value);
+    } catch (const TBoundRangeError& error) {
+        throw TUsageError{std::string(option) + ": " + error.what()};
+    }
+    return static_cast<std::int32_t>(value);
 }
 
 // The length of the UTF-8 sequence text starts with, or 0 if it starts with none (a
@@ -159,7 +181,8 @@ void AppendEscaped(unsigned char byte, std::string& shown)
 
 std::string_view HelpText()
 {
-    return Help;
+    static const std::string help = MakeHelp();
+    return help;
 }
 
 std::string ShownSafely(std::string_view text)
@@ -222,7 +245,7 @@ TRequest ParseArguments(const std::vector<std::string_view>& arguments)
                 throw TUsageError{std::string(argument) + " given twice"};
             if (i + 1 == arguments.size())
                 throw TUsageError{std::string(argument) + " needs a number"};
-            bound = ParseBound(argument, arguments[++i]);
+            bound = ParseBound(argument, argument == "--min" ? TBound::Lower : TBound::Upper, arguments[++i]);
         } else if (argument.starts_with("-")) {
             throw TUsageError{"unknown option " + Quoted(argument)};
         } else if (!request.DigitsText.empty()) {

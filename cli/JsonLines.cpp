@@ -1,12 +1,11 @@
-// Builds the JSON objects of zelka-search from the lines the search formats, so that both
-// outputs of one run always say the same. Written by hand: building them with a JSON library
-// made the survey with --json take about twice as long, for a handful of fixed keys.
+// Builds the JSON objects of zelka-search from the lines the search hands over as data, so
+// that both outputs of one run always say the same. Written by hand: building them with a JSON
+// library made the survey with --json take about twice as long, for a handful of fixed keys.
 #include "cli/JsonLines.h"
 
-#include <algorithm>
-#include <charconv>
+#include <string_view>
 
-#include "arith/ZelkaErrors.h"
+#include "search/AsciiOperators.h"
 
 namespace zelka::cli {
 
@@ -34,68 +33,49 @@ void AppendString(std::string_view text, std::string& out)
     out += '"';
 }
 
-// A result line "%10s=%3d" as the keys value, expression and ascii, without braces.
-void AppendResultKeys(std::string_view resultLine, std::string& out)
+// "digits": the four digits, A to D, as one string such as "0019".
+void AppendDigitsKey(const TDigitSet& digits, std::string& out)
 {
-    const std::size_t equals = resultLine.find('=');
-    std::string_view expression = resultLine.substr(0, equals);
-    std::string_view valueText = resultLine.substr(equals == std::string_view::npos ? resultLine.size() : equals + 1);
-    expression.remove_prefix(std::min(expression.find_first_not_of(' '), expression.size()));
-    valueText.remove_prefix(std::min(valueText.find_first_not_of(' '), valueText.size()));
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(valueText.data(), valueText.data() + valueText.size(), value);
-    if (equals == std::string_view::npos || error != std::errc{} || end != valueText.data() + valueText.size())
-        throw TRangeError("range error: '" + std::string(resultLine) + "' is not a result line");
+    out += "\"digits\":\"";
+    for (const std::uint8_t digit : digits)
+        out += static_cast<char>('0' + digit);
+    out += '"';
+}
+
+// A result line as the keys value, expression and ascii, without braces.
+void AppendResultKeys(const TResultLine& line, std::string& out)
+{
     out += "\"value\":";
-    out += std::to_string(value);
+    out += std::to_string(line.Value);
     out += ",\"expression\":";
-    AppendString(expression, out);
+    AppendString(line.Expression, out);
     out += ",\"ascii\":";
-    AppendString(AsciiOperators(expression), out);
+    AppendString(AsciiOperators(line.Expression), out);
 }
 
 }  // namespace
 
-std::string AsciiOperators(std::string_view rendering)
+std::string ResultLineJson(const TDigitSet& digits, const TResultLine& line)
 {
-    std::string ascii(rendering);
-    for (const char op : {'+', '-', '*', '/'}) {
-        const std::string_view symbol = OperatorSymbolText(op);
-        for (std::size_t at = ascii.find(symbol); at != std::string::npos; at = ascii.find(symbol, at + 1))
-            ascii.replace(at, symbol.size(), 1, op);
-    }
-    return ascii;
-}
-
-std::string ResultLineJson(std::string_view digits, std::string_view resultLine)
-{
-    std::string out = "{\"digits\":";
-    AppendString(digits, out);
+    std::string out = "{";
+    AppendDigitsKey(digits, out);
     out += ',';
-    AppendResultKeys(resultLine, out);
+    AppendResultKeys(line, out);
     out += '}';
     return out;
 }
 
-std::string SurveyLineJson(std::string_view surveyLine)
+std::string SurveyLineJson(const TSurveyLine& line)
 {
-    // "%1d%1d%1d%1d: ", then each result line followed by four spaces.
-    constexpr std::string_view Separator = "    ";
-    constexpr std::size_t PrefixLength = 6;
-    if (surveyLine.size() < PrefixLength || surveyLine.substr(4, 2) != ": ")
-        throw TRangeError("range error: '" + std::string(surveyLine) + "' is not a survey line");
-    std::string out = "{\"digits\":";
-    AppendString(surveyLine.substr(0, 4), out);
+    std::string out = "{";
+    AppendDigitsKey(line.Digits, out);
     out += ",\"expressions\":[";
-    std::string_view rest = surveyLine.substr(PrefixLength);
-    while (!rest.empty()) {
-        const std::size_t end = rest.find(Separator);
-        out += '{';
-        AppendResultKeys(rest.substr(0, end), out);
-        out += '}';
-        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + Separator.size());
-        if (!rest.empty())
+    for (std::size_t i = 0; i < line.Results.size(); ++i) {
+        if (i > 0)
             out += ',';
+        out += '{';
+        AppendResultKeys(line.Results[i], out);
+        out += '}';
     }
     out += "]}";
     return out;

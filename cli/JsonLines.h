@@ -1,21 +1,19 @@
-// zelka-search's JSON Lines: one object for each line of text the other modes print.
+// zelka-search's JSON Lines: one object for each line of text the other modes print, made
+// from the same data as the line.
 #pragma once
 
 #include <string>
-#include <string_view>
 
+#include "search/OutputLines.h"
 #include "search/TargetStatistics.h"
 
 namespace zelka::cli {
 
-// The rendering with ASCII operators: ＋ － × ÷ become + - * /.
-std::string AsciiOperators(std::string_view rendering);
-
 // {"digits":…,"value":…,"expression":…,"ascii":…} for one result line of the digits.
-std::string ResultLineJson(std::string_view digits, std::string_view resultLine);
+std::string ResultLineJson(const TDigitSet& digits, const TResultLine& line);
 
 // {"digits":…,"expressions":[{"value":…,"expression":…,"ascii":…},…]} for one survey line.
-std::string SurveyLineJson(std::string_view surveyLine);
+std::string SurveyLineJson(const TSurveyLine& line);
 
 // {"target":…,"sets":…,"strings":…}
 std::string TargetCountJson(const TTargetCount& count);

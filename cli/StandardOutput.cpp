@@ -32,6 +32,12 @@ void WriteOutput(std::string_view text)
         throw TWriteError();
 }
 
+void WriteLine(std::string_view line)
+{
+    WriteOutput(line);
+    WriteOutput("\n");
+}
+
 void CloseOutput()
 {
     errno = 0;

@@ -16,6 +16,9 @@ public:
 // Writes text to standard output; raises TWriteError if it cannot.
 void WriteOutput(std::string_view text);
 
+// Writes line and a newline to standard output; raises TWriteError if it cannot.
+void WriteLine(std::string_view line);
+
 // Flushes and closes standard output, so that the last buffer's failure is seen too;
 // raises TWriteError. A standard output that was never open (EBADF) is no failure when
 // nothing was written to it. Nothing may be written afterwards.

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "cli/CommandLine.h"
-#include "generated/ZelkaVersion.h"
+#include "cli/CommandOutput.h"
 #include "cli/JsonLines.h"
 #include "cli/StandardOutput.h"
+#include "generated/ZelkaVersion.h"
 #include "search/TargetStatistics.h"
 #include "search/ZelkaSearch.h"
 
@@ -21,23 +22,6 @@ constexpr int Done = 0;
 constexpr int FailureWhileRunning = 1;  // a write error or an error raised by the search
 constexpr int BadInput = 2;
 
-void WriteLine(std::string line)
-{
-    line += '\n';
-    WriteOutput(line);
-}
-
-// Survey lines to standard output, as they are or as JSON.
-class TSurveyOutput final : public zelka::TOutputLines {
-public:
-    explicit TSurveyOutput(bool json) : FJson(json) {}
-    void Clear() override {}  // nothing is written before the survey
-    void Append(std::string_view line) override { WriteLine(FJson ? SurveyLineJson(line) : std::string(line)); }
-
-private:
-    bool FJson;
-};
-
 void RunOneSet(const TRequest& request)
 {
     zelka::TZelkaSearch search;
@@ -45,10 +29,8 @@ void RunOneSet(const TRequest& request)
     search.FMax = request.Max;
     const zelka::TDigitSet& d = request.Digits;
     search.SearchOneSet(d[0], d[1], d[2], d[3]);
-    for (std::size_t i = 0; i < search.FResults.Count(); ++i) {
-        const std::string_view line = search.FResults[i];
-        WriteLine(request.Json ? ResultLineJson(request.DigitsText, line) : std::string(line));
-    }
+    TCommandOutput output(request.Json, request.Digits);
+    search.WriteResults(output);
 }
 
 void RunSurvey(const TRequest& request)
@@ -56,7 +38,7 @@ void RunSurvey(const TRequest& request)
     zelka::TZelkaSearch search;
     search.FMin = request.Min;
     search.FMax = request.Max;
-    TSurveyOutput output(request.Json);
+    TCommandOutput output(request.Json);
     search.SearchAllSets(output);
 }
 

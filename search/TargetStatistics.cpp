@@ -3,23 +3,11 @@
 #include "search/TargetStatistics.h"
 
 #include <array>
-#include <string>
 
 #include "search/QuickCatalogue.h"
 #include "arith/ZelkaErrors.h"
 
 namespace zelka {
-
-namespace {
-
-void CheckBound(const char* name, std::int32_t bound)
-{
-    if (bound < 0 || bound > BoundMax)
-        throw TRangeError(std::string("range error: ") + name + " bound is " + std::to_string(bound) +
-                          ", not 0 to " + std::to_string(BoundMax));
-}
-
-}  // namespace
 
 std::int32_t StringCountOfSet(const TDigitSet& digits)
 {
@@ -35,8 +23,8 @@ std::int32_t StringCountOfSet(const TDigitSet& digits)
 
 void CountTargets(std::int32_t min, std::int32_t max, std::vector<TTargetCount>& counts)
 {
-    CheckBound("lower", min);
-    CheckBound("upper", max);
+    CheckBound(TBound::Lower, min);
+    CheckBound(TBound::Upper, max);
     counts.clear();
     if (min > max)
         return;

@@ -21,8 +21,8 @@ struct TTargetCount {
 };
 
 // counts := one entry for each target from min to max, ascending; none when min > max.
-// An undefined expression never counts. Raises TRangeError for a bound outside BoundMin to
-// BoundMax.
+// An undefined expression never counts. Raises TBoundRangeError (CheckBound) for a bound
+// outside BoundMin to BoundMax.
 void CountTargets(std::int32_t min, std::int32_t max, std::vector<TTargetCount>& counts);
 
 // How many digit strings have these digits in some order: 24 divided by the factorial of

@@ -6,6 +6,20 @@
 
 namespace zelka {
 
+// The window's title as its title bar shows it, after a space; elsewhere, Title.
+inline constexpr std::string_view WindowTitle = " ４つの数字と四則演算でできる数";
+// The program's name: the page's title and heading, the error box's title.
+inline constexpr std::string_view Title = WindowTitle.substr(1);
+
+// The captions, each named after the component that shows it.
+inline constexpr std::string_view LabelSuujiCaption = "使用する４つの数字";
+inline constexpr std::string_view LabelHaniCaption = "表示する範囲";
+inline constexpr std::string_view LabelTilderCaption = "～";
+inline constexpr std::string_view ButtonRunCaption = "計算";
+inline constexpr std::string_view ButtonCloseCaption = "終了";
+// The one button of the error box, which closes it.
+inline constexpr std::string_view ErrorBoxButtonCaption = "了解";
+
 // The text area's first 30 lines: how the puzzle goes and what the mouse buttons do. Lines
 // 8 to 10 begin with four spaces and an ideographic space; the last three hold one space.
 inline constexpr std::array<std::string_view, 30> ExplanatoryLines = {

@@ -53,11 +53,11 @@ class FormZelkaTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TFormZelka> Form;
+    std::unique_ptr<zelka::TFormZelka> Form;
     QStringList Errors;
 
     // Replaces what is in the box by text, typed key by key; the box keeps the focus.
-    void TypeInto(TSpinEdit* box, const QString& text)
+    void TypeInto(zelka::TSpinEdit* box, const QString& text)
     {
         box->setFocus(Qt::TabFocusReason);
         QVERIFY(box->hasFocus());
@@ -67,7 +67,7 @@ private:
     }
 
     // Replaces what is in the box by text committed at once, as an input method does.
-    void CommitInto(TSpinEdit* box, const QString& text)
+    void CommitInto(zelka::TSpinEdit* box, const QString& text)
     {
         TypeInto(box, "");
         QInputMethodEvent commit;
@@ -88,7 +88,7 @@ private:
 private slots:
     void init()
     {
-        Form = std::make_unique<TFormZelka>();
+        Form = std::make_unique<zelka::TFormZelka>();
         Errors.clear();
         Form->SetErrorReport([this](const QString& text) { Errors << text; });
         Form->show();
@@ -281,7 +281,7 @@ private slots:
     void fullWidthDigitsAndSignsAreTaken()
     {
         const struct {
-            TSpinEdit* box;
+            zelka::TSpinEdit* box;
             QString committed;
             QString text;
         } cases[] = {
@@ -336,7 +336,7 @@ private slots:
 
     void doubleClickRunsTwiceAndShowsTheResultOnce()
     {
-        QSignalSpy presses(Form->ButtonRun, &TPressButton::Pressed);
+        QSignalSpy presses(Form->ButtonRun, &zelka::TPressButton::Pressed);
         QTest::mouseDClick(Form->windowHandle(), Qt::LeftButton, {}, RunButtonCentre());
         QCOMPARE(presses.count(), 2);
         QCOMPARE(LinesOf(Form->MemoKaitou), Lines1357);
@@ -366,7 +366,7 @@ private slots:
 
     void spinBoxesStepWithinTheirLimits()
     {
-        TSpinEdit* box = Form->SpinEdit4;  // 7, limits 0 to 9
+        zelka::TSpinEdit* box = Form->SpinEdit4;  // 7, limits 0 to 9
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Up);
         QTest::keyClick(box, Qt::Key_Up);
@@ -522,7 +522,7 @@ private slots:
             {{1920, 0, 1280, 1024}, {4, 30, 4, 4}, {1920 + 257, 309}},
         };
         for (const auto& c : cases)
-            QCOMPARE(TFormZelka::CentredFramePosition(c.screen, QSize(758, 372), c.frame), c.expected);
+            QCOMPARE(zelka::TFormZelka::CentredFramePosition(c.screen, QSize(758, 372), c.frame), c.expected);
         // Offscreen there is no frame: the window itself is centred.
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QCOMPARE(Form->frameGeometry().center(), screen.center());

@@ -34,11 +34,27 @@ TEST(TargetStatisticsTest, LowerBoundAboveUpperGivesNoTargets)
 
 TEST(TargetStatisticsTest, BoundsOutsideZeroTo6561AreRangeErrors)
 {
-    std::vector<TTargetCount> counts;
-    EXPECT_THROW(zelka::CountTargets(-1, 10, counts), zelka::TRangeError);
-    EXPECT_THROW(zelka::CountTargets(0, 6562, counts), zelka::TRangeError);
-    EXPECT_THROW(zelka::CountTargets(6562, 6562, counts), zelka::TRangeError);
-    EXPECT_THROW(zelka::CountTargets(10, -1, counts), zelka::TRangeError);
+    const struct {
+        std::int32_t min, max;
+        zelka::TBound bound;
+        long long value;
+    } cases[] = {
+        {-1, 10, zelka::TBound::Lower, -1},
+        {0, 6562, zelka::TBound::Upper, 6562},
+        {6562, 6562, zelka::TBound::Lower, 6562},  // the lower bound is checked first
+        {10, -1, zelka::TBound::Upper, -1},
+    };
+    for (const auto& c : cases) {
+        std::vector<TTargetCount> counts{{1, 2, 3}};
+        try {
+            zelka::CountTargets(c.min, c.max, counts);
+            ADD_FAILURE() << "no error for " << c.min << " to " << c.max;
+        } catch (const zelka::TBoundRangeError& error) {
+            EXPECT_EQ(error.Bound, c.bound) << c.min << " to " << c.max;
+            EXPECT_EQ(error.Value, c.value) << c.min << " to " << c.max;
+        }
+        EXPECT_EQ(counts.size(), 1u) << "nothing changes on an error";
+    }
 }
 
 TEST(TargetStatisticsTest, StringCountOfSetDividesByEachDigitsRepeats)

@@ -3,6 +3,8 @@
 
 #include <QMouseEvent>
 
+namespace zelka {
+
 TPressButton::TPressButton(const QString& text, QWidget* parent) : QPushButton(text, parent)
 {
     // Without click focus Qt leaves the focus alone on a press; the left press takes it below.
@@ -23,3 +25,5 @@ void TPressButton::mouseDoubleClickEvent(QMouseEvent* event)
 {
     mousePressEvent(event);
 }
+
+}  // namespace zelka

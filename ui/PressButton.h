@@ -3,6 +3,8 @@
 
 #include <QPushButton>
 
+namespace zelka {
+
 // Presses of a double click count too. Only a left press takes the keyboard focus, and it
 // takes it before Pressed is emitted; a middle or right press leaves the focus where it is.
 class TPressButton : public QPushButton {
@@ -18,3 +20,5 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
+
+}  // namespace zelka

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace zelka {
+
 TSpinEdit::TSpinEdit(std::int32_t minValue, std::int32_t maxValue, std::int32_t value, QWidget* parent)
     : QAbstractSpinBox(parent), FMinValue(minValue), FMaxValue(maxValue)
 {
@@ -101,3 +103,5 @@ void TSpinEdit::focusOutEvent(QFocusEvent* event)
         SetValue(value);
     QAbstractSpinBox::focusOutEvent(event);
 }
+
+}  // namespace zelka

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace zelka {
+
 // Unlike QSpinBox it accepts a number beyond its limits while it is edited (12 in a box of
 // 0 to 9), and reading Value() does not clamp. Leaving the box brings a number beyond the
 // limits to the nearest limit; the arrows and the Up and Down keys step within the limits.
@@ -36,3 +38,5 @@ private:
     std::int32_t FMinValue;
     std::int32_t FMaxValue;
 };
+
+}  // namespace zelka

@@ -47,7 +47,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);  // takes Qt's own options, such as -platform and -style
     QGuiApplication::setDesktopFileName("io.github.zelkapuzzle.ZelkaPuzzle");
     parser.process(application);  // ends the program after --help-all or on an unknown option
-    TFormZelka FormZelka;
+    zelka::TFormZelka FormZelka;
     FormZelka.show();
     return QApplication::exec();
 }

@@ -17,14 +17,23 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <string_view>
 
-#include "ui/ErrorText.h"
+#include "search/ErrorTexts.h"
+#include "search/Limits.h"
+#include "search/WindowTexts.h"
 #include "ui/PressButton.h"
 #include "ui/SpinEdit.h"
-#include "search/WindowTexts.h"
-#include "arith/ZelkaErrors.h"
+
+namespace zelka {
 
 namespace {
+
+// A text of the core, which holds its texts in UTF-8, as Qt holds it.
+QString Utf8Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The original fonts by name, then the IPA fonts that stand in for them on Linux, then a
 // generic family. IPAGothic is fixed pitch with full-width symbols twice a digit's width.
@@ -88,7 +97,7 @@ TSpinEdit* MakeSpinEdit(const QRect& geometry, std::int32_t minValue, std::int32
 // Output lines written into the text area, each as soon as it is complete. The text area
 // lays out and repaints once the writing is done rather than after every line, and then
 // shows the last line, with the caret after it.
-class TMemoLines final : public zelka::TOutputLines {
+class TMemoLines final : public TOutputLines {
 public:
     explicit TMemoLines(QPlainTextEdit* memo) : FMemo(memo), FCursor(memo->document())
     {
@@ -112,7 +121,7 @@ public:
     {
         if (!FCursor.document()->isEmpty())
             FCursor.insertBlock();
-        FCursor.insertText(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+        FCursor.insertText(Utf8Text(line));
     }
 
 private:
@@ -120,22 +129,11 @@ private:
     QTextCursor FCursor;
 };
 
-// A digit box's value as an unsigned 8-bit digit; letter names the box in an error.
-std::uint8_t DigitOf(const TSpinEdit* box, char letter)
-{
-    const std::int32_t value = box->Value();
-    if (value < 0 || value > 255)
-        throw zelka::TDigitRangeError(letter, value, 0, 255);
-    return static_cast<std::uint8_t>(value);
-}
-
-constexpr std::int32_t BoundLimit = 6561;  // 9 × 9 × 9 × 9, the largest value of any template
-
 }  // namespace
 
 TFormZelka::TFormZelka(QWidget* parent) : QWidget(parent)
 {
-    setWindowTitle(" ４つの数字と四則演算でできる数");
+    setWindowTitle(Utf8Text(WindowTitle));
     setFont(ProportionalFont(12));
     QPalette buttonFace = palette();
     buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
@@ -149,31 +147,31 @@ TFormZelka::TFormZelka(QWidget* parent) : QWidget(parent)
 
     // Places within the parent: left, top, width, height.
     PanelMain = MakePanel({573, 0, PanelMainWidth, 372}, this);
-    ButtonClose = new QPushButton("終了", PanelMain);
+    ButtonClose = new QPushButton(Utf8Text(ButtonCloseCaption), PanelMain);
     ButtonClose->setGeometry(56, 341, 75, 25);
     ButtonClose->setAutoDefault(true);  // Enter clicks it as well as Space
 
     PanelSuuji = MakePanel({1, 1, 183, 79}, PanelMain);
     PanelSuuji->setFont(ProportionalFont(16));
-    LabelSuuji = MakeLabel({1, 1, 181, 35}, "使用する４つの数字", ProportionalFont(16, true), PanelSuuji);
+    LabelSuuji = MakeLabel({1, 1, 181, 35}, Utf8Text(LabelSuujiCaption), ProportionalFont(16, true), PanelSuuji);
     const QFont digitFont = ProportionalFont(32);
-    SpinEdit1 = MakeSpinEdit({5, 35, 44, 43}, 0, 9, 1, digitFont, PanelSuuji);
-    SpinEdit2 = MakeSpinEdit({47, 35, 44, 43}, 0, 9, 3, digitFont, PanelSuuji);
-    SpinEdit3 = MakeSpinEdit({90, 35, 44, 43}, 0, 9, 5, digitFont, PanelSuuji);
-    SpinEdit4 = MakeSpinEdit({132, 35, 44, 43}, 0, 9, 7, digitFont, PanelSuuji);
+    SpinEdit1 = MakeSpinEdit({5, 35, 44, 43}, DigitMin, DigitMax, 1, digitFont, PanelSuuji);
+    SpinEdit2 = MakeSpinEdit({47, 35, 44, 43}, DigitMin, DigitMax, 3, digitFont, PanelSuuji);
+    SpinEdit3 = MakeSpinEdit({90, 35, 44, 43}, DigitMin, DigitMax, 5, digitFont, PanelSuuji);
+    SpinEdit4 = MakeSpinEdit({132, 35, 44, 43}, DigitMin, DigitMax, 7, digitFont, PanelSuuji);
     TSpinEdit* digitBoxes[] = {SpinEdit1, SpinEdit2, SpinEdit3, SpinEdit4};
     for (int tag = 1; tag <= 4; ++tag)
         digitBoxes[tag - 1]->setProperty("tag", tag);
 
     PanelHani = MakePanel({1, 80, 183, 72}, PanelMain);
     PanelHani->setFont(ProportionalFont(16));
-    LabelHani = MakeLabel({1, 1, 181, 34}, "表示する範囲", ProportionalFont(16, true), PanelHani);
+    LabelHani = MakeLabel({1, 1, 181, 34}, Utf8Text(LabelHaniCaption), ProportionalFont(16, true), PanelHani);
     const QFont rangeFont = ProportionalFont(17);
-    SpinEditMin = MakeSpinEdit({6, 32, 57, 27}, 0, BoundLimit, 10, rangeFont, PanelHani);
-    SpinEditMax = MakeSpinEdit({120, 32, 57, 27}, 0, BoundLimit, 10, rangeFont, PanelHani);
-    LabelTilder = MakeLabel({69, 34, 42, 24}, "～", ProportionalFont(21, true), PanelHani);
+    SpinEditMin = MakeSpinEdit({6, 32, 57, 27}, BoundMin, BoundMax, 10, rangeFont, PanelHani);
+    SpinEditMax = MakeSpinEdit({120, 32, 57, 27}, BoundMin, BoundMax, 10, rangeFont, PanelHani);
+    LabelTilder = MakeLabel({69, 34, 42, 24}, Utf8Text(LabelTilderCaption), ProportionalFont(21, true), PanelHani);
 
-    ButtonRun = new TPressButton("計算", PanelMain);
+    ButtonRun = new TPressButton(Utf8Text(ButtonRunCaption), PanelMain);
     ButtonRun->setGeometry(39, 170, 109, 39);
     ButtonRun->setFont(StandInFont(FixedGothic, QFont::TypeWriter, 21, true));
     connect(ButtonRun, &TPressButton::Pressed, this, &TFormZelka::ButtonRunMouseDown);
@@ -186,8 +184,8 @@ TFormZelka::TFormZelka(QWidget* parent) : QWidget(parent)
     ButtonClose->setFocus();
 
     QStringList lines;
-    for (const std::string_view line : zelka::ExplanatoryLines)
-        lines << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    for (const std::string_view line : ExplanatoryLines)
+        lines << Utf8Text(line);
     MemoKaitou->setPlainText(lines.join('\n'));
 
     resize(758, 372);
@@ -238,7 +236,7 @@ bool TFormZelka::eventFilter(QObject* watched, QEvent* event)
 void TFormZelka::FormCreate()
 {
     FSearch.FResults.Clear();
-    ButtonRun->setToolTip(QString::fromUtf8(zelka::ButtonRunHint.data(), static_cast<qsizetype>(zelka::ButtonRunHint.size())));
+    ButtonRun->setToolTip(Utf8Text(ButtonRunHint));
 }
 
 void TFormZelka::resizeEvent(QResizeEvent* event)
@@ -260,24 +258,21 @@ void TFormZelka::ButtonRunMouseDown(Qt::MouseButton button)
     try {
         // Bounds beyond the boxes' limits (typed, and read before the box was left) are
         // brought into them, so that no bound reaches the search unclamped.
-        FSearch.FMin = std::clamp(SpinEditMin->Value(), 0, BoundLimit);
-        FSearch.FMax = std::clamp(SpinEditMax->Value(), 0, BoundLimit);
+        FSearch.FMin = ClampBound(SpinEditMin->Value());
+        FSearch.FMax = ClampBound(SpinEditMax->Value());
         MemoKaitou->clear();
         if (button == Qt::RightButton) {
             TMemoLines lines(MemoKaitou);
             FSearch.SearchAllSets(lines);
             return;
         }
-        const std::uint8_t C = DigitOf(SpinEdit3, 'C');
-        const std::uint8_t D = DigitOf(SpinEdit4, 'D');
-        const std::uint8_t B = DigitOf(SpinEdit2, 'B');
-        const std::uint8_t A = DigitOf(SpinEdit1, 'A');
-        FSearch.SearchOneSet(A, B, C, D);
+        const TDigitSet digits =
+            ReadDigitSet(SpinEdit1->Value(), SpinEdit2->Value(), SpinEdit3->Value(), SpinEdit4->Value());
+        FSearch.SearchOneSet(digits[0], digits[1], digits[2], digits[3]);
         TMemoLines lines(MemoKaitou);
-        for (std::size_t i = 0; i < FSearch.FResults.Count(); ++i)
-            lines.Append(FSearch.FResults[i]);
+        FSearch.WriteResults(lines);
     } catch (const std::exception& error) {
-        ReportError(WindowErrorText(error));
+        ReportError(Utf8Text(JapaneseErrorText(error)));
     }
 }
 
@@ -292,8 +287,10 @@ void TFormZelka::ReportError(const QString& text)
         FErrorReport(text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, windowTitle().trimmed(), text, QMessageBox::NoButton, this);
+    QMessageBox box(QMessageBox::Critical, Utf8Text(Title), text, QMessageBox::NoButton, this);
     box.setObjectName("ErrorBox");
-    box.setDefaultButton(box.addButton("了解", QMessageBox::AcceptRole));
+    box.setDefaultButton(box.addButton(Utf8Text(ErrorBoxButtonCaption), QMessageBox::AcceptRole));
     box.exec();
 }
+
+}  // namespace zelka

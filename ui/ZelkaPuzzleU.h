@@ -11,6 +11,9 @@ class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+
+namespace zelka {
+
 class TPressButton;
 class TSpinEdit;
 
@@ -24,7 +27,7 @@ public:
     explicit TFormZelka(QWidget* parent = nullptr);
 
     void SetErrorReport(TErrorReport report) { FErrorReport = std::move(report); }
-    const zelka::TZelkaSearch& Search() const { return FSearch; }
+    const TZelkaSearch& Search() const { return FSearch; }
 
     // The components, in the order the window's tab order and layout follow.
     QFrame* PanelMain;
@@ -64,7 +67,9 @@ private:
     void CentreOnScreen();
     void ReportError(const QString& text);
 
-    zelka::TZelkaSearch FSearch;
+    TZelkaSearch FSearch;
     TErrorReport FErrorReport;
     bool FShownOnce = false;
 };
+
+}  // namespace zelka

@@ -1,4 +1,5 @@
-// The page's entry points into the search: one digit set and the survey, as UTF-8 text.
+// The page's entry points into the core: the search of one digit set and the survey as UTF-8
+// text, the limits of the boxes, and the window's texts and Japanese error texts.
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
@@ -6,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "arith/ZelkaErrors.h"
+#include "search/ErrorTexts.h"
+#include "search/Limits.h"
 #include "search/WindowTexts.h"
 #include "search/ZelkaSearch.h"
 
@@ -38,50 +40,45 @@ private:
 // The search state lives as long as the page, as it lives as long as the window.
 zelka::TZelkaSearch Search;
 std::string Text;       // the last answer, read by the page before the next call
-std::string ErrorText;  // why the last call answered null
-
-std::uint8_t DigitOf(std::int32_t value)
-{
-    if (value < 0 || value > 255)
-        throw zelka::TRangeError("range error: " + std::to_string(value) + " is not within 0 to 255");
-    return static_cast<std::uint8_t>(value);
-}
+std::string ErrorText;  // why the last call answered null, in Japanese
 
 }  // namespace
 
 extern "C" {
 
-// Every expression over A, B, C, D whose value is from min to max, one per line, by value;
-// null on an error, whose text ZelkaErrorText then gives.
+// Every expression over the digit boxes' numbers A, B, C, D whose value is from min to max,
+// one per line, by value; null on an error, whose text ZelkaErrorText then gives. The boxes
+// are read as the window reads them (ReadDigitSet), and bounds beyond their limits are
+// brought into them (ClampBound).
 EMSCRIPTEN_KEEPALIVE const char* ZelkaSearchOneSet(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D,
                                                    std::int32_t min, std::int32_t max)
 {
     try {
-        Search.FMin = min;
-        Search.FMax = max;
-        Search.SearchOneSet(DigitOf(A), DigitOf(B), DigitOf(C), DigitOf(D));
+        Search.FMin = zelka::ClampBound(min);
+        Search.FMax = zelka::ClampBound(max);
+        const zelka::TDigitSet digits = zelka::ReadDigitSet(A, B, C, D);
+        Search.SearchOneSet(digits[0], digits[1], digits[2], digits[3]);
         TJoinedLines lines(Text);
-        lines.Clear();
-        for (std::size_t i = 0; i < Search.FResults.Count(); ++i)
-            lines.Append(Search.FResults[i]);
+        Search.WriteResults(lines);
         return Text.c_str();
     } catch (const std::exception& error) {
-        ErrorText = error.what();
+        ErrorText = zelka::JapaneseErrorText(error);
         return nullptr;
     }
 }
 
-// The survey's 715 lines, one per set of four digits; null on an error.
+// The survey's 715 lines, one per set of four digits, with bounds brought into their limits;
+// null on an error.
 EMSCRIPTEN_KEEPALIVE const char* ZelkaSearchAllSets(std::int32_t min, std::int32_t max)
 {
     try {
-        Search.FMin = min;
-        Search.FMax = max;
+        Search.FMin = zelka::ClampBound(min);
+        Search.FMax = zelka::ClampBound(max);
         TJoinedLines lines(Text);
         Search.SearchAllSets(lines);
         return Text.c_str();
     } catch (const std::exception& error) {
-        ErrorText = error.what();
+        ErrorText = zelka::JapaneseErrorText(error);
         return nullptr;
     }
 }
@@ -89,6 +86,59 @@ EMSCRIPTEN_KEEPALIVE const char* ZelkaSearchAllSets(std::int32_t min, std::int32
 EMSCRIPTEN_KEEPALIVE const char* ZelkaErrorText()
 {
     return ErrorText.c_str();
+}
+
+// The limits of the digit boxes and of the range boxes.
+EMSCRIPTEN_KEEPALIVE std::int32_t ZelkaDigitMin()
+{
+    return zelka::DigitMin;
+}
+
+EMSCRIPTEN_KEEPALIVE std::int32_t ZelkaDigitMax()
+{
+    return zelka::DigitMax;
+}
+
+EMSCRIPTEN_KEEPALIVE std::int32_t ZelkaBoundMin()
+{
+    return zelka::BoundMin;
+}
+
+EMSCRIPTEN_KEEPALIVE std::int32_t ZelkaBoundMax()
+{
+    return zelka::BoundMax;
+}
+
+// The program's name, for the page's title and heading, and the captions of the components
+// with these ids. Each is copied once, as the page needs texts ending in a null.
+EMSCRIPTEN_KEEPALIVE const char* ZelkaTitle()
+{
+    static const std::string text(zelka::Title);
+    return text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* ZelkaLabelSuujiCaption()
+{
+    static const std::string text(zelka::LabelSuujiCaption);
+    return text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* ZelkaLabelHaniCaption()
+{
+    static const std::string text(zelka::LabelHaniCaption);
+    return text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* ZelkaLabelTilderCaption()
+{
+    static const std::string text(zelka::LabelTilderCaption);
+    return text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* ZelkaButtonRunCaption()
+{
+    static const std::string text(zelka::ButtonRunCaption);
+    return text.c_str();
 }
 
 // The window's first text in the text area, its lines joined by line feeds.
@@ -107,8 +157,8 @@ EMSCRIPTEN_KEEPALIVE const char* ZelkaExplanatoryText()
 // Calculate's hint, two lines.
 EMSCRIPTEN_KEEPALIVE const char* ZelkaButtonRunHint()
 {
-    static const std::string hint(zelka::ButtonRunHint);
-    return hint.c_str();
+    static const std::string text(zelka::ButtonRunHint);
+    return text.c_str();
 }
 
 }  // extern "C"

@@ -156,6 +156,11 @@ class ZelkaPageTest(unittest.TestCase):
     def test_page_opens_with_the_window_texts(self):
         self.assertEqual(self.Lines(), INITIAL_LINES)
         self.assertEqual(self.Driver.execute_script("return document.documentElement.lang"), "ja")
+        self.assertEqual(self.Driver.title, "４つの数字と四則演算でできる数")
+        captions = {id: self.Driver.execute_script("return document.getElementById(arguments[0]).textContent", id)
+                    for id in ("Title", "LabelSuuji", "LabelHani", "LabelTilder", "ButtonRun")}
+        self.assertEqual(captions, {"Title": "４つの数字と四則演算でできる数", "LabelSuuji": "使用する４つの数字",
+                                    "LabelHani": "表示する範囲", "LabelTilder": "～", "ButtonRun": "計算"})
         self.assertEqual(self.Element("ButtonRun").get_attribute("title"), HINT)
         values = {id: self.Element(id).get_property("value")
                   for id in ("SpinEdit1", "SpinEdit2", "SpinEdit3", "SpinEdit4", "SpinEditMin", "SpinEditMax")}
@@ -262,6 +267,12 @@ class ZelkaPageTest(unittest.TestCase):
                 self.Keys(Keys.TAB)
                 self.assertEqual(self.Element(id).get_property("value"), left)
 
+    def test_boxes_tell_their_limits(self):
+        limits = {id: (self.Element(id).get_attribute("aria-valuemin"), self.Element(id).get_attribute("aria-valuemax"))
+                  for id in ("SpinEdit1", "SpinEdit2", "SpinEdit3", "SpinEdit4", "SpinEditMin", "SpinEditMax")}
+        self.assertEqual(limits, {"SpinEdit1": ("0", "9"), "SpinEdit2": ("0", "9"), "SpinEdit3": ("0", "9"),
+                                  "SpinEdit4": ("0", "9"), "SpinEditMin": ("0", "6561"), "SpinEditMax": ("0", "6561")})
+
     def test_up_and_down_step_within_the_limits(self):
         self.Press(MouseButton.LEFT, "SpinEdit4")
         self.Keys(Keys.ARROW_UP, Keys.ARROW_UP, Keys.ARROW_UP)
@@ -269,6 +280,9 @@ class ZelkaPageTest(unittest.TestCase):
         self.Press(MouseButton.LEFT, "SpinEdit1")
         self.Keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN)
         self.assertEqual(self.Element("SpinEdit1").get_property("value"), "0")
+        self.TypeInto("SpinEditMax", "6560")
+        self.Keys(Keys.ARROW_UP, Keys.ARROW_UP)
+        self.assertEqual(self.Element("SpinEditMax").get_property("value"), "6561")
 
     def test_tap_lists_the_set_and_long_press_runs_the_survey(self):
         self.TypeInto("SpinEdit2", "15")

@@ -1,0 +1,70 @@
+// Saves pictures of the real window into a folder: at start, after a left press on 計算 and
+// after a right press, each press made on the button itself, wherever the layout puts it.
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTest>
+
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+#include "ui/PressButton.h"
+#include "ui/ZelkaPuzzleU.h"
+
+namespace {
+
+// The window as it is painted now, into folder/name; raises std::runtime_error if it cannot.
+void SavePicture(zelka::TFormZelka& form, const QDir& folder, const QString& name)
+{
+    QApplication::processEvents();
+    const QString path = folder.filePath(name);
+    if (!form.grab().save(path, "PNG"))
+        throw std::runtime_error("cannot write " + path.toStdString());
+    std::printf("Saved %s\n", qPrintable(path));
+}
+
+// A press and release of button on Calculate, then the pointer gone from it, as a user's
+// click; raises std::runtime_error with the window's error text if the press reported one.
+void ClickCalculate(zelka::TFormZelka& form, Qt::MouseButton button)
+{
+    QString error;
+    form.SetErrorReport([&error](const QString& text) { error = text; });
+    QTest::mousePress(form.ButtonRun, button);
+    QTest::mouseRelease(form.ButtonRun, button);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(form.ButtonRun, &leave);
+    if (!error.isEmpty())
+        throw std::runtime_error(error.toStdString());
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // Headless unless told otherwise: the pictures are painted, not taken from a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() != 2) {
+        std::fprintf(stderr, "usage: window_screenshots FOLDER\n");
+        return 2;
+    }
+    try {
+        const QDir folder(arguments[1]);
+        zelka::TFormZelka form;
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form))
+            throw std::runtime_error("the window was never shown");
+        SavePicture(form, folder, "window-start.png");
+        ClickCalculate(form, Qt::LeftButton);
+        SavePicture(form, folder, "window-left-press.png");
+        ClickCalculate(form, Qt::RightButton);
+        SavePicture(form, folder, "window-right-press.png");
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "window_screenshots: %s\n", error.what());
+        return 1;
+    }
+}

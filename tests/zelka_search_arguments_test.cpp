@@ -1,0 +1,97 @@
+// Tests of zelka-search's arguments: the help, the version, and bad input with its one-line
+// messages and exit status 2.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "generated/ZelkaVersion.h"
+#include "tests/ZelkaSearchRun.h"
+
+namespace {
+
+TEST(ZelkaSearchArgumentsTest, HelpGoesToStandardOutputAndNamesEveryOptionAndExitStatus)
+{
+    const TRun run = RunZelkaSearch({"--help"});
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_TRUE(run.Out.starts_with("Usage: zelka-search [--min N] [--max N] [--json] DIGITS\n")) << run.Out;
+    for (const char* text : {"\n  --survey ", "\n  --stats ", "\n  --min N ", "\n  --max N ", "\n  --json ",
+                             "\n  --help ", "\n  --version ",
+                             "\nExit status:\n  0  done\n  1  a failure while running, such as a write error\n  2  bad input\n",
+                             "\n                 then one line per number\n"
+                             "  --min N        lower bound, a whole number from 0 to 6561 (default 10)\n"
+                             "  --max N        upper bound, a whole number from 0 to 6561 (default 10)\n"
+                             "  --json         JSON Lines instead of text"})
+        EXPECT_NE(run.Out.find(text), std::string::npos) << text;
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(RunZelkaSearch({"1357", "--version", "--help"}).Out, run.Out);
+}
+
+TEST(ZelkaSearchArgumentsTest, VersionIsTheProjectsVersion)
+{
+    const TRun run = RunZelkaSearch({"--version"});
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_EQ(run.Out, "zelka-search " + std::string(zelka::Version) + "\n");
+    EXPECT_EQ(run.Err, "");
+}
+
+TEST(ZelkaSearchArgumentsTest, BadInputIsReportedOnStandardErrorWithExitCodeTwo)
+{
+    struct TCase {
+        std::vector<std::string> arguments;
+        std::string firstLine;
+    };
+    const TCase cases[] = {
+        {{}, "zelka-search: no digits given"},
+        {{"135"}, "zelka-search: '135' is not four decimal digits"},
+        {{"13579"}, "zelka-search: '13579' is not four decimal digits"},
+        {{"13a7"}, "zelka-search: '13a7' is not four decimal digits"},
+        {{"1357", "2468"}, "zelka-search: unexpected argument '2468'"},
+        {{"--survey", "1357"}, "zelka-search: --survey takes no digits"},
+        {{"1357", "--min"}, "zelka-search: --min needs a number"},
+        // A bound that is no whole number, and one beyond the limits, in the words of the
+        // search's own check.
+        {{"1357", "--max", "ten"}, "zelka-search: --max: 'ten' is not a whole number"},
+        {{"1357", "--max", "6562"}, "zelka-search: --max: range error: upper bound is 6562, not 0 to 6561"},
+        {{"1357", "--min", "7000"}, "zelka-search: --min: range error: lower bound is 7000, not 0 to 6561"},
+        {{"1357", "--min", "0007000"}, "zelka-search: --min: range error: lower bound is 7000, not 0 to 6561"},
+        {{"1357", "--min", "-1"}, "zelka-search: --min: '-1' is not a whole number"},
+        {{"1357", "--min", "+1"}, "zelka-search: --min: '+1' is not a whole number"},
+        {{"1357", "--min", "1.5"}, "zelka-search: --min: '1.5' is not a whole number"},
+        {{"1357", "--min", "99999999999"}, "zelka-search: --min: range error: lower bound is 99999999999, not 0 to 6561"},
+        {{"1357", "--max", "99999999999999999999999"},
+         "zelka-search: --max: range error: upper bound is 9223372036854775807, not 0 to 6561"},
+        {{"1357", "--min", ""}, "zelka-search: --min: '' is not a whole number"},
+        {{"1357", "--min", "1", "--min", "2"}, "zelka-search: --min given twice"},
+        {{"1357", "--verbose"}, "zelka-search: unknown option '--verbose'"},
+        {{"-1357"}, "zelka-search: unknown option '-1357'"},
+        {{"--survey", "--stats"}, "zelka-search: --survey and --stats cannot be combined"},
+        {{"--stats", "1357"}, "zelka-search: --stats takes no digits"},
+        {{"--stats", "--max", "6562"}, "zelka-search: --max: range error: upper bound is 6562, not 0 to 6561"},
+        {{"--json"}, "zelka-search: no digits given"},
+        // Quoted arguments: controls, bytes that are not UTF-8 and backslashes escaped,
+        // valid UTF-8 kept.
+        {{"13\n57"}, "zelka-search: '13\\n57' is not four decimal digits"},
+        {{"\x1b]0;x\a"}, "zelka-search: '\\x1b]0;x\\a' is not four decimal digits"},
+        {{"\t\r\b\f\v\x7f\x01"}, "zelka-search: '\\t\\r\\b\\f\\v\\x7f\\x01' is not four decimal digits"},
+        {{"\xc2\x9b" "31m"}, "zelka-search: '\\xc2\\x9b31m' is not four decimal digits"},
+        {{"\xff\xfe"}, "zelka-search: '\\xff\\xfe' is not four decimal digits"},
+        {{"\xc0\xaf"}, "zelka-search: '\\xc0\\xaf' is not four decimal digits"},
+        {{"\xed\xa0\x80"}, "zelka-search: '\\xed\\xa0\\x80' is not four decimal digits"},
+        {{"\xf4\x90\x80\x80"}, "zelka-search: '\\xf4\\x90\\x80\\x80' is not four decimal digits"},
+        {{"1\xe6\x97"}, "zelka-search: '1\\xe6\\x97' is not four decimal digits"},
+        {{"a\\n"}, "zelka-search: 'a\\\\n' is not four decimal digits"},
+        {{"日本語", "¥×÷"}, "zelka-search: '日本語' is not four decimal digits"},
+        {{"1357", "¥×÷\U0001F600"}, "zelka-search: unexpected argument '¥×÷\U0001F600'"},
+        {{"1357", "--max", "1\n"}, "zelka-search: --max: '1\\n' is not a whole number"},
+        {{"--\x1b[2J"}, "zelka-search: unknown option '--\\x1b[2J'"},
+    };
+    for (const TCase& c : cases) {
+        const TRun run = RunZelkaSearch(c.arguments);
+        EXPECT_EQ(run.ExitCode, 2) << c.firstLine;
+        EXPECT_EQ(run.Out, "") << c.firstLine;
+        EXPECT_EQ(run.Err, c.firstLine + "\nTry 'zelka-search --help' for more information.\n");
+    }
+}
+
+}  // namespace
