@@ -1,6 +1,7 @@
 // The exceptions raised by the arithmetic and the search.
 #pragma once
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -57,9 +58,13 @@ enum class TBound { Lower, Upper };
 class TBoundRangeError : public TRangeError {
 public:
     TBoundRangeError(TBound bound, long long value, long long minValue, long long maxValue)
-        : TRangeError(std::string("range error: ") + (bound == TBound::Lower ? "lower" : "upper") + " bound is " +
-                      std::to_string(value) + ", not " + std::to_string(minValue) + " to " + std::to_string(maxValue)),
-          Bound(bound), Value(value), MinValue(minValue), MaxValue(maxValue)
+        : TBoundRangeError(bound, std::to_string(value), value, minValue, maxValue)
+    {
+    }
+    // A bound typed as digits too many for 64 bits, named as typed; Value holds the greatest
+    // long long.
+    TBoundRangeError(TBound bound, const std::string& digits, long long minValue, long long maxValue)
+        : TBoundRangeError(bound, digits, std::numeric_limits<long long>::max(), minValue, maxValue)
     {
     }
 
@@ -67,6 +72,14 @@ public:
     long long Value;
     long long MinValue;
     long long MaxValue;
+
+private:
+    TBoundRangeError(TBound bound, const std::string& valueText, long long value, long long minValue, long long maxValue)
+        : TRangeError(std::string("range error: ") + (bound == TBound::Lower ? "lower" : "upper") + " bound is " + valueText +
+                      ", not " + std::to_string(minValue) + " to " + std::to_string(maxValue)),
+          Bound(bound), Value(value), MinValue(minValue), MaxValue(maxValue)
+    {
+    }
 };
 
 }  // namespace zelka

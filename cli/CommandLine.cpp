@@ -1,6 +1,7 @@
 // Parses zelka-search's arguments and quotes bad ones safely in the messages.
 #include "cli/CommandLine.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <limits>
@@ -95,9 +96,12 @@ std::int32_t ParseBound(std::string_view option, TBound bound, std::string_view 
     if (!IsDecimal(text))
         throw TUsageError{std::string(option) + ": " + Quoted(text) + " is not a whole number"};
     long long value = 0;
-    if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc{})
-        value = std::numeric_limits<long long>::max();  // too long for 64 bits: beyond any limit all the same
     try {
+        if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc{}) {
+            // Too long for 64 bits: beyond the limits all the same, and named as typed.
+            const std::string_view digits = text.substr(std::min(text.find_first_not_of('0'), text.size()));
+            throw TBoundRangeError(bound, std::string(digits), BoundMin, BoundMax);
+        }
         CheckBound(bound, value);
     } catch (const TBoundRangeError& error) {
         throw TUsageError{std::string(option) + ": " + error.what()};

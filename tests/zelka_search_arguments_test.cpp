@@ -35,6 +35,18 @@ TEST(ZelkaSearchArgumentsTest, VersionIsTheProjectsVersion)
     EXPECT_EQ(run.Err, "");
 }
 
+// With --json the version is a JSON object too; the help stays text for people to read.
+TEST(ZelkaSearchArgumentsTest, JsonVersionIsAnObjectAndJsonHelpStaysText)
+{
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--json", "--version"}, {"--version", "--json"}}) {
+        const TRun run = RunZelkaSearch(arguments);
+        EXPECT_EQ(run.ExitCode, 0);
+        EXPECT_EQ(run.Out, "{\"program\":\"zelka-search\",\"version\":\"" + std::string(zelka::Version) + "\"}\n");
+        EXPECT_EQ(run.Err, "");
+    }
+    EXPECT_EQ(RunZelkaSearch({"--json", "--help"}).Out, RunZelkaSearch({"--help"}).Out);
+}
+
 TEST(ZelkaSearchArgumentsTest, BadInputIsReportedOnStandardErrorWithExitCodeTwo)
 {
     struct TCase {
@@ -60,7 +72,9 @@ TEST(ZelkaSearchArgumentsTest, BadInputIsReportedOnStandardErrorWithExitCodeTwo)
         {{"1357", "--min", "1.5"}, "zelka-search: --min: '1.5' is not a whole number"},
         {{"1357", "--min", "99999999999"}, "zelka-search: --min: range error: lower bound is 99999999999, not 0 to 6561"},
         {{"1357", "--max", "99999999999999999999999"},
-         "zelka-search: --max: range error: upper bound is 9223372036854775807, not 0 to 6561"},
+         "zelka-search: --max: range error: upper bound is 99999999999999999999999, not 0 to 6561"},
+        {{"1357", "--min", "000099999999999999999999"},
+         "zelka-search: --min: range error: lower bound is 99999999999999999999, not 0 to 6561"},
         {{"1357", "--min", ""}, "zelka-search: --min: '' is not a whole number"},
         {{"1357", "--min", "1", "--min", "2"}, "zelka-search: --min given twice"},
         {{"1357", "--verbose"}, "zelka-search: unknown option '--verbose'"},
@@ -85,6 +99,14 @@ TEST(ZelkaSearchArgumentsTest, BadInputIsReportedOnStandardErrorWithExitCodeTwo)
         {{"1357", "¥×÷\U0001F600"}, "zelka-search: unexpected argument '¥×÷\U0001F600'"},
         {{"1357", "--max", "1\n"}, "zelka-search: --max: '1\\n' is not a whole number"},
         {{"--\x1b[2J"}, "zelka-search: unknown option '--\\x1b[2J'"},
+        // Invisible characters that break the line or reorder it are escaped too; others kept.
+        {{"ab\u2028cd"}, "zelka-search: 'ab\\u2028cd' is not four decimal digits"},
+        {{"\u2029"}, "zelka-search: '\\u2029' is not four decimal digits"},
+        {{"12\u202e34"}, "zelka-search: '12\\u202e34' is not four decimal digits"},
+        {{"\u202a\u202b\u202c\u202d"}, "zelka-search: '\\u202a\\u202b\\u202c\\u202d' is not four decimal digits"},
+        {{"\u2066x\u2067\u2068\u2069"}, "zelka-search: '\\u2066x\\u2067\\u2068\\u2069' is not four decimal digits"},
+        {{"\u200e\u200f\u061c"}, "zelka-search: '\\u200e\\u200f\\u061c' is not four decimal digits"},
+        {{"\u2027\u202f\u2065"}, "zelka-search: '\u2027\u202f\u2065' is not four decimal digits"},
     };
     for (const TCase& c : cases) {
         const TRun run = RunZelkaSearch(c.arguments);

@@ -36,6 +36,22 @@ TEST(ZelkaSearchWriteErrorTest, AFailedWriteIsReportedWithExitCodeOne)
     }
 }
 
+// A run with nothing to write loses nothing, whatever standard output is: no write error.
+TEST(ZelkaSearchWriteErrorTest, NothingToWriteIsNoFailureWhereverOutputGoes)
+{
+    const std::vector<std::string> argumentLists[] = {
+        {"1357", "--min", "11", "--max", "10"},
+        {"1357", "--json", "--min", "6561", "--max", "6561"},
+        {"--stats", "--json", "--min", "2", "--max", "1"},
+    };
+    for (const std::vector<std::string>& arguments : argumentLists)
+        for (const TOutput output : {TOutput::Closed, TOutput::DeviceFull, TOutput::File}) {
+            const TRun run = RunZelkaSearch(arguments, output);
+            EXPECT_EQ(run.ExitCode, 0) << arguments[0] << " " << arguments[1];
+            EXPECT_EQ(run.Err, "") << arguments[0] << " " << arguments[1];
+        }
+}
+
 // A reader that goes away ends the command by SIGPIPE, as it ends other commands in a pipeline.
 TEST(ZelkaSearchWriteErrorTest, ABrokenPipeEndsTheCommandBySigpipe)
 {
