@@ -6,9 +6,9 @@
 #include <cstring>
 #include <limits>
 
-#include "tests/support/ExactFraction.h"
 #include "arith/PavroBunsuu.h"
 #include "arith/ZelkaErrors.h"
+#include "tests/support/ExactFraction.h"
 
 namespace {
 

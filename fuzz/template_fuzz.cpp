@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "search/TemplateEvaluation.h"
 #include "arith/ZelkaErrors.h"
+#include "search/TemplateEvaluation.h"
 
 namespace {
 

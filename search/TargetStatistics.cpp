@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "search/QuickCatalogue.h"
 #include "arith/ZelkaErrors.h"
+#include "search/QuickCatalogue.h"
 
 namespace zelka {
 

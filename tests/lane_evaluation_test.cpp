@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "search/LaneEvaluation.h"
 #include "arith/ZelkaErrors.h"
+#include "search/LaneEvaluation.h"
 
 namespace zelka {
 namespace {

@@ -7,9 +7,9 @@
 #include <ostream>
 #include <random>
 
-#include "tests/support/ExactFraction.h"
 #include "arith/PavroBunsuu.h"
 #include "arith/ZelkaErrors.h"
+#include "tests/support/ExactFraction.h"
 
 namespace zelka {
 

@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "arith/PavroBunsuu.h"
+#include "arith/ZelkaErrors.h"
 #include "search/QuickCatalogue.h"
 #include "search/Templates.h"
-#include "arith/ZelkaErrors.h"
 
 namespace zelka {
 namespace {

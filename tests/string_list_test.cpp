@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "arith/ZelkaErrors.h"
 #include "search/StringList.h"
 #include "tests/support/StringListLines.h"
-#include "arith/ZelkaErrors.h"
 
 namespace zelka {
 namespace {

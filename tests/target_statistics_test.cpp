@@ -7,8 +7,8 @@
 #include <set>
 #include <vector>
 
-#include "search/TargetStatistics.h"
 #include "arith/ZelkaErrors.h"
+#include "search/TargetStatistics.h"
 #include "search/ZelkaSearch.h"
 
 namespace {

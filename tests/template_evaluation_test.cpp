@@ -4,9 +4,9 @@
 #include <ostream>
 #include <string>
 
+#include "arith/ZelkaErrors.h"
 #include "search/TemplateEvaluation.h"
 #include "search/Templates.h"
-#include "arith/ZelkaErrors.h"
 
 namespace zelka {
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "tests/ZelkaSearchRun.h"
 #include "tests/support/JsonValue.h"
+#include "tests/ZelkaSearchRun.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "search/Templates.h"
-#include "tests/support/StringListLines.h"
 #include "arith/ZelkaErrors.h"
 #include "search/DigitSets.h"
 #include "search/ReferenceSearch.h"
+#include "search/Templates.h"
 #include "search/ZelkaSearch.h"
 #include "tests/support/RecordedLines.h"
+#include "tests/support/StringListLines.h"
 
 namespace zelka {
 namespace {
