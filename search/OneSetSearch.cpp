@@ -143,6 +143,8 @@ void TZelkaSearch::SearchOneSet(std::uint8_t A, std::uint8_t B, std::uint8_t C, 
 {
     const TDigitSet digits{A, B, C, D};
     CheckDigitSet(digits);
+    if (FInOrder)
+        return SearchInOrder(digits);
     Search(digits, std::numeric_limits<std::size_t>::max());
 }
 
@@ -153,6 +155,7 @@ void TZelkaSearch::Search(const TDigitSet& digits, std::size_t lineLimit)
     catalogue.Evaluate(digits, values);
     const std::size_t templateCount = catalogue.TemplateCount();
     FResults.Clear();
+    FTemplateList = Templates;
 
     // The templates whose value is an integer in range, as keys (see ScreenRoots).
     std::array<std::uint32_t, TemplateCount> keyOfRoot;

@@ -12,8 +12,9 @@ namespace zelka {
 
 // One result line, "%10s=%3d", and what it is made of.
 struct TResultLine {
-    std::int32_t Value = 0;  // the expression's absolute value
-    // The catalogue's template, such as "AB+C+D-"; empty for a line given as text alone.
+    std::int32_t Value = 0;  // the expression's absolute value; under the ticket rule, its value
+    // The template, such as "AB+C+D-": the catalogue's, or under the ticket rule one of
+    // InOrderForms; empty for a line given as text alone.
     std::string_view Template;
     std::string_view Expression;  // the rendering, such as |((1＋5)＋7)－3|
     std::string_view Text;        // the whole line: the expression, "=", the value

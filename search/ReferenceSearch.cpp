@@ -16,6 +16,7 @@ void ReferenceSearchOneSet(TZelkaSearch& search, const TDigitSet& digits)
 {
     CheckDigitSet(digits);
     search.FResults.Clear();
+    search.FTemplateList = Templates;
     std::set<std::string> seen;
     // The catalogue is visited from its last stored template to its first.
     for (std::size_t storedIndex = TemplateCount; storedIndex >= 1; --storedIndex) {

@@ -2,9 +2,12 @@
 // evaluation of the catalogue per digit set and no rendering.
 #include "search/TargetStatistics.h"
 
+#include <algorithm>
 #include <array>
 
 #include "arith/ZelkaErrors.h"
+#include "search/DigitSets.h"
+#include "search/InOrderForms.h"
 #include "search/QuickCatalogue.h"
 
 namespace zelka {
@@ -21,16 +24,28 @@ std::int32_t StringCountOfSet(const TDigitSet& digits)
     return count;
 }
 
-void CountTargets(std::int32_t min, std::int32_t max, std::vector<TTargetCount>& counts)
+namespace {
+
+// counts := a zero entry for each target from min to max; false when there is none.
+bool StartCounts(std::int32_t min, std::int32_t max, std::vector<TTargetCount>& counts)
 {
     CheckBound(TBound::Lower, min);
     CheckBound(TBound::Upper, max);
     counts.clear();
     if (min > max)
-        return;
+        return false;
     counts.reserve(static_cast<std::size_t>(max - min + 1));
     for (std::int32_t target = min; target <= max; ++target)
         counts.push_back({target, 0, 0});
+    return true;
+}
+
+}  // namespace
+
+void CountTargets(std::int32_t min, std::int32_t max, std::vector<TTargetCount>& counts)
+{
+    if (!StartCounts(min, max, counts))
+        return;
 
     // A set counts once for a target however many of its expressions make it: lastSet
     // holds the number of the last set counted for each target (sets are numbered from 1).
@@ -67,6 +82,37 @@ void CountTargets(std::int32_t min, std::int32_t max, std::vector<TTargetCount>&
                         counts[index].Strings += newTarget * strings;
                     }
                 }
+}
+
+void CountTargetsInOrder(std::int32_t min, std::int32_t max, std::vector<TTargetCount>& counts)
+{
+    if (!StartCounts(min, max, counts))
+        return;
+    // Set by set, and each set's strings, its digits' distinct orders, in turn: a string and a
+    // set count once for a target however many forms make it (numbered from 1, as above).
+    std::vector<std::uint16_t> lastSet(counts.size(), 0), lastString(counts.size(), 0);
+    std::uint16_t setNumber = 0, stringNumber = 0;
+    const TQuickCatalogue& catalogue = InOrderCatalogue();
+    const std::size_t firstRoot = catalogue.FirstRoot();
+    TQuickCatalogue::TNodeValues values;
+    for (const TDigitSet& set : AllDigitSets) {
+        ++setNumber;
+        TDigitSet digits = set;
+        do {
+            ++stringNumber;
+            catalogue.Evaluate(digits, values);
+            for (std::size_t root = 0; root < catalogue.TemplateCount(); ++root) {
+                const TUnreducedFraction v = values[firstRoot + root];
+                if (v.Den == 0 || v.Num % v.Den != 0 || v.Num / v.Den < min || v.Num / v.Den > max)
+                    continue;
+                const auto index = static_cast<std::size_t>(v.Num / v.Den - min);
+                counts[index].Strings += lastString[index] != stringNumber;
+                counts[index].Sets += lastSet[index] != setNumber;
+                lastString[index] = stringNumber;
+                lastSet[index] = setNumber;
+            }
+        } while (std::next_permutation(digits.begin(), digits.end()));
+    }
 }
 
 }  // namespace zelka

@@ -25,6 +25,10 @@ struct TTargetCount {
 // outside BoundMin to BoundMax.
 void CountTargets(std::int32_t min, std::int32_t max, std::vector<TTargetCount>& counts);
 
+// CountTargets under the ticket rule: Strings counts the digit strings that make the
+// target in their order, with its value itself; Sets the digit sets with any such string.
+void CountTargetsInOrder(std::int32_t min, std::int32_t max, std::vector<TTargetCount>& counts);
+
 // How many digit strings have these digits in some order: 24 divided by the factorial of
 // each digit's multiplicity (1 for 9999, 24 for 1357).
 std::int32_t StringCountOfSet(const TDigitSet& digits);

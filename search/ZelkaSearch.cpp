@@ -13,8 +13,8 @@ namespace zelka {
 void TZelkaSearch::AddResult(std::string_view expr, std::int32_t value, std::size_t storedIndex)
 {
     const std::int32_t absolute = CheckedAbs(value);
-    if (storedIndex > TemplateCount)
-        throw TRangeError("template " + std::to_string(storedIndex) + " of " + std::to_string(TemplateCount));
+    if (storedIndex > FTemplateList.size())
+        throw TRangeError("template " + std::to_string(storedIndex) + " of " + std::to_string(FTemplateList.size()));
     std::size_t position = FResults.Count();
     if (position >= ValueCapacity)
         throw TRangeError("more than " + std::to_string(ValueCapacity) + " result lines");
@@ -41,7 +41,7 @@ TResultLine TZelkaSearch::ResultLine(std::size_t index) const
     const TLineFacts& facts = FLineFacts[index];
     // A short expression is padded in front.
     const std::size_t padding = facts.ExpressionLength < ExpressionWidth ? ExpressionWidth - facts.ExpressionLength : 0;
-    return {FValues[index], facts.StoredIndex == 0 ? std::string_view() : Templates[facts.StoredIndex - 1],
+    return {FValues[index], facts.StoredIndex == 0 ? std::string_view() : FTemplateList[facts.StoredIndex - 1],
             text.substr(padding, facts.ExpressionLength), text};
 }
 

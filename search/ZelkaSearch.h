@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "search/ResultLines.h"
 #include "search/StringList.h"
 #include "search/TemplateEvaluation.h"
+#include "search/Templates.h"
 
 namespace zelka {
 
@@ -36,17 +38,23 @@ public:
         std::uint32_t ExpressionLength;  // in bytes
     };
     std::array<TLineFacts, ValueCapacity> FLineFacts{};
+    // The templates the lines' stored indices name: the catalogue's, or the ticket rule's.
+    std::span<const std::string_view> FTemplateList = Templates;
     // The range, both ends inclusive. The search reads them as they are; an undefined
     // expression is never listed, whatever they hold.
     std::int32_t FMin = 10;
     std::int32_t FMax = 10;
+    // The ticket rule: SearchOneSet keeps the digits in the order given and lists each
+    // calculation whose value itself (not its absolute value) is a whole number in range,
+    // once, without the bars (InOrderSearch.cpp). The survey keeps the catalogue's rule.
+    bool FInOrder = false;
     // The result lines of the last search, in ascending order of value.
     TStringList FResults;
 
     // Lists in FResults every catalogue expression over A, B, C, D whose absolute value is
     // an integer from FMin to FMax, each rendering once, by value, equal values in the
-    // order the catalogue is visited (last stored template first). A digit above 9 raises
-    // TDigitRangeError before anything changes.
+    // order the catalogue is visited (last stored template first); with FInOrder, the ticket
+    // rule's lines. A digit above 9 raises TDigitRangeError before anything changes.
     void SearchOneSet(std::uint8_t A, std::uint8_t B, std::uint8_t C, std::uint8_t D);
 
     // Clears lines, then appends one line for each of the 715 non-decreasing digit sets
@@ -55,7 +63,7 @@ public:
     void SearchAllSets(TOutputLines& lines);
 
     // Inserts the line for expr after every line of value |value| or less; storedIndex names
-    // the template it renders (Templates[storedIndex - 1]), or 0 for none.
+    // the template it renders (FTemplateList[storedIndex - 1]), or 0 for none.
     void AddResult(std::string_view expr, std::int32_t value, std::size_t storedIndex = 0);
 
     // FResults[index] with its value, template and rendering; raises TRangeError beyond Count().
@@ -68,6 +76,9 @@ public:
 
 private:
     friend class TSurvey;
+
+    // SearchOneSet under the ticket rule.
+    void SearchInOrder(const TDigitSet& digits);
 
     // SearchOneSet stopped after lineLimit lines, which are then the same as the first
     // lineLimit lines of the whole result.

@@ -1,0 +1,115 @@
+// Counts essentially different answers by each line's steps: the digits each step joins and
+// the absolute value it makes, exactly.
+#include "search/AnswerCounts.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace zelka {
+
+namespace {
+
+// One step of a line: the digits it joins (sorted, four bits each, with their count) and the
+// absolute value it makes, in lowest terms; values and denominators of four digits stay
+// below 2^13.
+using TStepKey = std::uint64_t;
+using TAnswerKey = std::array<TStepKey, 3>;
+
+struct TStepValue {
+    std::uint8_t Letters = 0;  // a bit for each of A to D joined
+    TFraction Value{};
+    std::array<TStepKey, 3> Steps{};
+    std::size_t StepCount = 0;
+};
+
+TStepKey StepKeyOf(std::uint8_t letters, const TDigitSet& digits, const TFraction& absolute)
+{
+    std::array<std::uint8_t, 4> joined{};
+    std::size_t count = 0;
+    for (std::size_t letter = 0; letter < 4; ++letter)
+        if (letters >> letter & 1)
+            joined[count++] = digits[letter];
+    std::sort(joined.begin(), joined.begin() + static_cast<std::ptrdiff_t>(count));
+    TStepKey key = count;
+    for (std::size_t k = 0; k < count; ++k)
+        key = key << 4 | joined[k];
+    return (key << 13 | static_cast<std::uint32_t>(absolute.Num)) << 13 | static_cast<std::uint32_t>(absolute.Den);
+}
+
+// The answer's steps, sorted, and whether one makes a value that is not a whole number.
+TAnswerKey AnswerKeyOf(std::string_view t, const TDigitSet& digits, bool& passesThroughFraction)
+{
+    passesThroughFraction = false;
+    const TStepValue whole = ReadTemplate<TStepValue>(
+        t,
+        [&](std::size_t letter) {
+            TStepValue digit;
+            digit.Letters = static_cast<std::uint8_t>(1u << letter);
+            IntToFraction(digits[letter], digit.Value);
+            return digit;
+        },
+        [&](char op, const TStepValue& left, const TStepValue& right) {
+            TStepValue step;
+            step.Letters = left.Letters | right.Letters;
+            ApplyOperator(left.Value, right.Value, op, step.Value);
+            for (std::size_t k = 0; k < left.StepCount; ++k)
+                step.Steps[step.StepCount++] = left.Steps[k];
+            for (std::size_t k = 0; k < right.StepCount; ++k)
+                step.Steps[step.StepCount++] = right.Steps[k];
+            TFraction absolute;
+            AbsFraction(step.Value, absolute);
+            passesThroughFraction = passesThroughFraction || absolute.Den != 1;
+            step.Steps[step.StepCount++] = StepKeyOf(step.Letters, digits, absolute);
+            return step;
+        });
+    TAnswerKey key = whole.Steps;
+    std::sort(key.begin(), key.end());
+    return key;
+}
+
+}  // namespace
+
+std::int32_t LevelOf(std::int32_t distinct, bool fraction)
+{
+    if (distinct == 0)
+        return 0;
+    if (fraction)
+        return 5;
+    if (distinct == 1)
+        return 4;
+    if (distinct <= 3)
+        return 3;
+    return distinct <= 6 ? 2 : 1;
+}
+
+TAnswerCounts CountAnswers(const TZelkaSearch& search, const TDigitSet& digits)
+{
+    TAnswerCounts counts;
+    counts.Lines = static_cast<std::int32_t>(search.FResults.Count());
+    std::vector<TAnswerKey> answers;
+    answers.reserve(search.FResults.Count());
+    bool everyPassesThroughFraction = true;
+    for (std::size_t index = 0; index < search.FResults.Count(); ++index) {
+        bool passesThroughFraction = false;
+        answers.push_back(AnswerKeyOf(search.ResultLine(index).Template, digits, passesThroughFraction));
+        everyPassesThroughFraction = everyPassesThroughFraction && passesThroughFraction;
+    }
+    std::sort(answers.begin(), answers.end());
+    counts.Distinct = static_cast<std::int32_t>(std::unique(answers.begin(), answers.end()) - answers.begin());
+    counts.Fraction = counts.Lines > 0 && everyPassesThroughFraction;
+    counts.Level = LevelOf(counts.Distinct, counts.Fraction);
+    return counts;
+}
+
+TAnswerCounts CountAnswersOf(const TDigitSet& digits, std::int32_t min, std::int32_t max, bool inOrder)
+{
+    TZelkaSearch search;
+    search.FMin = min;
+    search.FMax = max;
+    search.FInOrder = inOrder;
+    search.SearchOneSet(digits[0], digits[1], digits[2], digits[3]);
+    return CountAnswers(search, digits);
+}
+
+}  // namespace zelka

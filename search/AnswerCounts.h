@@ -1,0 +1,39 @@
+// How many answers a search found, really, and how hard that makes the set: the lines, the
+// essentially different answers among them, whether every answer passes through a fraction,
+// and a level from 1 (easy) to 5 (hard).
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "search/ZelkaSearch.h"
+
+namespace zelka {
+
+struct TAnswerCounts {
+    std::int32_t Lines = 0;
+    // Two lines are the same answer when they join the same digits into the same absolute
+    // values at every step: |(8÷(4－3))＋2| and |((4－3)×8)＋2| both make 1 of 4 and 3, 8 of
+    // that and 8, and 10 of that and 2.
+    std::int32_t Distinct = 0;
+    // There are lines, and every one passes through a value that is not a whole number.
+    bool Fraction = false;
+    std::int32_t Level = 0;  // see LevelRule
+};
+
+// The counts of the lines search.FResults holds for digits.
+TAnswerCounts CountAnswers(const TZelkaSearch& search, const TDigitSet& digits);
+
+// The counts of a search of digits in min to max, under the ticket rule when inOrder.
+TAnswerCounts CountAnswersOf(const TDigitSet& digits, std::int32_t min, std::int32_t max, bool inOrder);
+
+// The level of a set from its counts, as LevelRule says.
+std::int32_t LevelOf(std::int32_t distinct, bool fraction);
+
+// The rule of LevelOf in words, for the help and the README.
+inline constexpr std::string_view LevelRule =
+    "0 when there is no answer; 5 when every answer passes through a fraction; otherwise by\n"
+    "the essentially different answers: 4 for one, 3 for two or three, 2 for four to six,\n"
+    "1 for seven or more";
+
+}  // namespace zelka

@@ -1,0 +1,111 @@
+// The ticket rule's 320 expressions, which of them are one function, and their catalogue.
+#include "search/InOrderForms.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace zelka {
+
+namespace {
+
+// The postfix shapes of the five bracketings, an operator standing at each '#'.
+constexpr std::array<std::string_view, 5> Bracketings = {"AB#C#D#", "ABC##D#", "AB#CD##", "ABC#D##", "ABCD###"};
+constexpr std::string_view Operators = "+-*/";
+
+struct TFormTexts {
+    std::array<std::array<char, 7>, InOrderFormCount> Texts;
+    std::array<std::string_view, InOrderFormCount> Views;
+};
+
+TFormTexts MakeForms()
+{
+    TFormTexts forms{};
+    std::size_t index = 0;
+    for (const std::string_view bracketing : Bracketings)
+        for (std::size_t triple = 0; triple < 64; ++triple, ++index) {
+            std::size_t operatorNumber = 0;
+            for (std::size_t position = 0; position < 7; ++position)
+                forms.Texts[index][position] =
+                    bracketing[position] != '#' ? bracketing[position] : Operators[triple >> (2 * (2 - operatorNumber++)) & 3];
+            forms.Views[index] = std::string_view(forms.Texts[index].data(), 7);
+        }
+    return forms;
+}
+
+const TFormTexts& Forms()
+{
+    static const TFormTexts forms = MakeForms();
+    return forms;
+}
+
+// Two forms are one function when they agree at points where the letters take values that
+// no coincidence would make agree: numbers modulo a large prime, at a few fixed points. (The
+// rational functions of four operations on four letters that differ, differ at almost every
+// point, and so at one of these.) A point where a form divides by zero counts as a value of
+// its own.
+constexpr std::uint64_t Prime = 2'147'483'647;  // 2^31 - 1
+constexpr std::uint64_t Undefined = Prime;  // no residue
+
+std::uint64_t Inverse(std::uint64_t x)
+{
+    // Fermat: x^(p - 2).
+    std::uint64_t result = 1;
+    for (std::uint64_t power = Prime - 2; power != 0; power >>= 1, x = x * x % Prime)
+        if (power & 1)
+            result = result * x % Prime;
+    return result;
+}
+
+std::uint64_t ApplyModulo(char op, std::uint64_t l, std::uint64_t r)
+{
+    if (l == Undefined || r == Undefined)
+        return Undefined;
+    switch (op) {
+    case '+': return (l + r) % Prime;
+    case '-': return (l + Prime - r) % Prime;
+    case '*': return l * r % Prime;
+    default: return r == 0 ? Undefined : l * Inverse(r) % Prime;
+    }
+}
+
+std::vector<std::uint16_t> FindFunctions()
+{
+    constexpr std::array<std::array<std::uint64_t, 4>, 4> Points = {{
+        {1'000'003, 7'654'321, 123'456'791, 998'244'353},
+        {31'415'926, 27'182'818, 14'142'135, 17'320'508},
+        {2'718'281'829, 161'803'398, 57'721'566, 1'234'567'891},
+        {99'991, 424'242'421, 868'686'869, 2'000'000'011},
+    }};
+    std::map<std::array<std::uint64_t, Points.size()>, std::uint16_t> firstOfValues;
+    std::vector<std::uint16_t> functionOf(InOrderFormCount);
+    for (std::size_t form = 0; form < InOrderFormCount; ++form) {
+        std::array<std::uint64_t, Points.size()> values{};
+        for (std::size_t point = 0; point < Points.size(); ++point)
+            values[point] = ReadTemplate<std::uint64_t>(
+                Forms().Views[form], [&](std::size_t letter) { return Points[point][letter] % Prime; }, ApplyModulo);
+        functionOf[form] = firstOfValues.emplace(values, static_cast<std::uint16_t>(form)).first->second;
+    }
+    return functionOf;
+}
+
+}  // namespace
+
+std::span<const std::string_view> InOrderForms()
+{
+    return Forms().Views;
+}
+
+std::span<const std::uint16_t> InOrderFunctionOf()
+{
+    static const std::vector<std::uint16_t> functionOf = FindFunctions();
+    return functionOf;
+}
+
+const TQuickCatalogue& InOrderCatalogue()
+{
+    static const TQuickCatalogue catalogue(InOrderForms());
+    return catalogue;
+}
+
+}  // namespace zelka

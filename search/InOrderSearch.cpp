@@ -1,0 +1,54 @@
+// How one search runs under the ticket rule: the digits keep the order given, any brackets
+// are allowed, and the value itself must be a whole number in range. All 320 forms are
+// evaluated at once (InOrderCatalogue); each calculation, a function of the four digits, is
+// taken once, as its first form defined for these digits; the lines are ordered by value,
+// equal values as the forms come, and rendered without the bars.
+#include <algorithm>
+#include <array>
+
+#include "search/InOrderForms.h"
+#include "search/ResultLines.h"
+#include "search/ZelkaSearch.h"
+
+namespace zelka {
+
+void TZelkaSearch::SearchInOrder(const TDigitSet& digits)
+{
+    const TQuickCatalogue& catalogue = InOrderCatalogue();
+    const std::span<const std::uint16_t> functionOf = InOrderFunctionOf();
+    catalogue.Evaluate(digits, FNodeValues);
+    FResults.Clear();
+    FTemplateList = InOrderForms();
+
+    struct TListed {
+        std::int32_t Value;
+        std::uint16_t Form;
+    };
+    std::array<TListed, InOrderFormCount> listed;
+    std::size_t listedCount = 0;
+    std::array<bool, InOrderFormCount> functionTaken{};
+    for (std::size_t form = 0; form < InOrderFormCount; ++form) {
+        const TUnreducedFraction v = catalogue.ValueOfVisit(InOrderFormCount - 1 - form, FNodeValues);
+        if (v.Den == 0 || functionTaken[functionOf[form]])
+            continue;
+        functionTaken[functionOf[form]] = true;
+        if (v.Num % v.Den != 0 || v.Num / v.Den < FMin || v.Num / v.Den > FMax)
+            continue;
+        listed[listedCount++] = {v.Num / v.Den, static_cast<std::uint16_t>(form)};
+    }
+    std::stable_sort(listed.begin(), listed.begin() + static_cast<std::ptrdiff_t>(listedCount),
+                     [](const TListed& a, const TListed& b) { return a.Value < b.Value; });
+
+    for (std::size_t k = 0; k < listedCount; ++k) {
+        // The rendering's bars, its first and last byte, are left off.
+        std::array<char, RenderingLineRoom> line;
+        const std::size_t barred = catalogue.RenderVisitInto(InOrderFormCount - 1 - listed[k].Form, digits, line.data());
+        const std::string_view expression(line.data() + 1, barred - 2);
+        std::array<char, RenderingLineRoom> text;
+        FResults.Append(std::string_view(text.data(), FormatResultLineInto(expression, listed[k].Value, text.data())));
+        FValues[k] = listed[k].Value;
+        FLineFacts[k] = {static_cast<std::uint16_t>(listed[k].Form + 1), static_cast<std::uint32_t>(expression.size())};
+    }
+}
+
+}  // namespace zelka
