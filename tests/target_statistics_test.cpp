@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 #include <vector>
@@ -23,6 +24,38 @@ TEST(TargetStatisticsTest, TenIsMadeBy552SetsAnd8147Strings)
     EXPECT_EQ(counts[0].Target, 10);
     EXPECT_EQ(counts[0].Sets, 552);
     EXPECT_EQ(counts[0].Strings, 8147);
+}
+
+// In order: 5,878 strings make 10; and each count is the number of strings (and of sets
+// with any such string) whose search under the ticket rule lists a line of that target.
+TEST(TargetStatisticsTest, InOrderCountsStringsThatMakeTheTargetInTheirOrder)
+{
+    std::vector<TTargetCount> counts;
+    zelka::CountTargetsInOrder(0, 30, counts);
+    ASSERT_EQ(counts.size(), 31u);
+    EXPECT_EQ(counts[10].Strings, 5878);
+    zelka::TZelkaSearch search;
+    search.FInOrder = true;
+    for (const std::int32_t target : {0, 10, 24, 30}) {
+        search.FMin = search.FMax = target;
+        std::int32_t strings = 0;
+        std::set<std::array<std::uint8_t, 4>> sets;
+        for (int string = 0; string < 10000; ++string) {
+            std::array<std::uint8_t, 4> d{static_cast<std::uint8_t>(string / 1000), static_cast<std::uint8_t>(string / 100 % 10),
+                                          static_cast<std::uint8_t>(string / 10 % 10), static_cast<std::uint8_t>(string % 10)};
+            search.SearchOneSet(d[0], d[1], d[2], d[3]);
+            if (search.FResults.Count() > 0) {
+                ++strings;
+                std::sort(d.begin(), d.end());
+                sets.insert(d);
+            }
+        }
+        EXPECT_EQ(counts[static_cast<std::size_t>(target)].Strings, strings) << target;
+        EXPECT_EQ(counts[static_cast<std::size_t>(target)].Sets, static_cast<std::int32_t>(sets.size())) << target;
+    }
+    zelka::CountTargetsInOrder(11, 10, counts);
+    EXPECT_TRUE(counts.empty());
+    EXPECT_THROW(zelka::CountTargetsInOrder(0, 6562, counts), zelka::TBoundRangeError);
 }
 
 TEST(TargetStatisticsTest, LowerBoundAboveUpperGivesNoTargets)

@@ -1,0 +1,177 @@
+// Tests of the ticket rule: its forms and which are one calculation, its listing against a
+// plain enumeration with exact fractions, and the published figures.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "arith/ZelkaErrors.h"
+#include "search/InOrderForms.h"
+#include "search/ZelkaSearch.h"
+#include "tests/support/RecordedLines.h"
+#include "tests/support/StringListLines.h"
+
+namespace zelka {
+namespace {
+
+TDigitSet DigitsOfString(int string)
+{
+    return {static_cast<std::uint8_t>(string / 1000), static_cast<std::uint8_t>(string / 100 % 10),
+            static_cast<std::uint8_t>(string / 10 % 10), static_cast<std::uint8_t>(string % 10)};
+}
+
+// The form's exact value, signed; FailedValue when it divides by zero.
+TFraction ExactValue(std::string_view form, const TDigitSet& digits)
+{
+    return ReadTemplate<TFraction>(
+        form,
+        [&](std::size_t letter) {
+            TFraction digit;
+            IntToFraction(digits[letter], digit);
+            return digit;
+        },
+        [](char op, const TFraction& left, const TFraction& right) {
+            TFraction result;
+            ApplyOperator(left, right, op, result);
+            return result;
+        });
+}
+
+bool IsDefined(const TFraction& value)
+{
+    return !(value.Num == FailedValue && value.Den == 1);
+}
+
+TEST(InOrderFormsTest, FiveBracketingsOfSixtyFourOperatorTriplesWithTheLettersInOrder)
+{
+    const std::span<const std::string_view> forms = InOrderForms();
+    ASSERT_EQ(forms.size(), 320u);
+    EXPECT_EQ(forms.front(), "AB+C+D+");
+    EXPECT_EQ(forms[1], "AB+C+D-");
+    EXPECT_EQ(forms[64], "ABC++D+");
+    EXPECT_EQ(forms.back(), "ABCD///");
+    EXPECT_EQ(std::set<std::string_view>(forms.begin(), forms.end()).size(), 320u);
+    for (const std::string_view form : forms) {
+        std::string letters;
+        std::copy_if(form.begin(), form.end(), std::back_inserter(letters), IsTemplateLetter);
+        EXPECT_EQ(letters, "ABCD") << form;
+    }
+}
+
+// Forms of one calculation agree on every digit string where both are defined, and forms
+// of different ones differ on some: checked exactly over every seventh digit string.
+TEST(InOrderFormsTest, OneCalculationExactlyWhenTheValuesAgreeWhereDefined)
+{
+    const std::span<const std::string_view> forms = InOrderForms();
+    const std::span<const std::uint16_t> functionOf = InOrderFunctionOf();
+    std::vector<std::vector<TFraction>> values(forms.size());
+    for (std::size_t form = 0; form < forms.size(); ++form)
+        for (int string = 0; string < 10000; string += 7)
+            values[form].push_back(ExactValue(forms[form], DigitsOfString(string)));
+    const auto agree = [&](std::size_t a, std::size_t b) {
+        bool differ = false;
+        for (std::size_t k = 0; k < values[a].size() && !differ; ++k)
+            differ = IsDefined(values[a][k]) && IsDefined(values[b][k]) && !(values[a][k] == values[b][k]);
+        return !differ;
+    };
+    std::set<std::uint16_t> functions;
+    for (std::size_t form = 0; form < forms.size(); ++form) {
+        ASSERT_LE(functionOf[form], form);
+        EXPECT_EQ(functionOf[functionOf[form]], functionOf[form]) << forms[form];
+        EXPECT_TRUE(agree(form, functionOf[form])) << forms[form] << " and " << forms[functionOf[form]];
+        functions.insert(functionOf[form]);
+    }
+    for (const std::uint16_t a : functions)
+        for (const std::uint16_t b : functions)
+            if (a < b)
+                EXPECT_FALSE(agree(a, b)) << forms[a] << " and " << forms[b];
+    EXPECT_EQ(functions.size(), 176u);
+}
+
+// The plain way: each form in turn with exact fractions; a calculation is taken at its first
+// form defined for the digits, listed when its value is whole and in range, by value, equal
+// values as the forms come, without the bars.
+std::vector<TRecordedResult> PlainInOrder(const TDigitSet& digits, std::int32_t min, std::int32_t max)
+{
+    const std::span<const std::string_view> forms = InOrderForms();
+    std::set<std::uint16_t> taken;
+    std::vector<TRecordedResult> lines;
+    for (std::size_t form = 0; form < forms.size(); ++form) {
+        const TFraction value = ExactValue(forms[form], digits);
+        if (!IsDefined(value) || !taken.insert(InOrderFunctionOf()[form]).second)
+            continue;
+        if (value.Den != 1 || value.Num < min || value.Num > max)
+            continue;
+        std::string rendering;
+        RenderTemplate(forms[form], digits, rendering);
+        rendering = rendering.substr(1, rendering.size() - 2);
+        std::string text;
+        FormatResultLine(rendering, value.Num, text);
+        lines.push_back({value.Num, std::string(forms[form]), rendering, text});
+    }
+    std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.Value < b.Value; });
+    return lines;
+}
+
+TEST(InOrderSearchTest, SameLinesAsThePlainEnumerationForEveryDigitString)
+{
+    const std::pair<std::int32_t, std::int32_t> ranges[] = {{10, 10}, {-6561, 6561}};
+    TZelkaSearch search;
+    search.FInOrder = true;
+    for (const auto& [min, max] : ranges) {
+        search.FMin = min;
+        search.FMax = max;
+        for (int string = 0; string < 10000; string += (min == max ? 1 : 3)) {
+            const TDigitSet digits = DigitsOfString(string);
+            search.SearchOneSet(digits[0], digits[1], digits[2], digits[3]);
+            TRecordedLines lines;
+            search.WriteResults(lines);
+            std::vector<TRecordedResult> results;
+            for (const TRecordedLine& line : lines.Lines)
+                results.push_back(line.Results.at(0));
+            ASSERT_EQ(results, PlainInOrder(digits, min, max)) << string << " in " << min << ".." << max;
+        }
+    }
+}
+
+TEST(InOrderSearchTest, ValuesThemselvesInRangeByValueWithoutBars)
+{
+    TZelkaSearch search;
+    search.FInOrder = true;
+    search.FMin = -100;
+    search.FMax = -90;
+    search.SearchOneSet(1, 3, 5, 7);
+    EXPECT_EQ(LinesOf(search.FResults), std::vector<std::string>{"(1－(3×5))×7=-98"});
+    search.FMin = 10;
+    search.FMax = 10;
+    // 1－3＋5＋7 bracketed in any way is one calculation, listed once.
+    search.SearchOneSet(1, 3, 5, 7);
+    EXPECT_EQ(LinesOf(search.FResults), std::vector<std::string>{"((1－3)＋5)＋7= 10"});
+    // The catalogue's rule takes the absolute value; this one does not.
+    search.SearchOneSet(7, 5, 3, 1);
+    const std::vector<std::string> reversed = LinesOf(search.FResults);
+    EXPECT_TRUE(std::all_of(reversed.begin(), reversed.end(), [](const std::string& line) { return !line.starts_with("|"); }));
+    EXPECT_THROW(search.SearchOneSet(1, 3, 10, 7), TDigitRangeError);
+}
+
+TEST(InOrderSearchTest, PublishedFiguresOfTheTicketRule)
+{
+    TZelkaSearch search;
+    search.FInOrder = true;
+    int strings = 0, stringsWithoutZero = 0;
+    for (int string = 0; string < 10000; ++string) {
+        const TDigitSet d = DigitsOfString(string);
+        search.SearchOneSet(d[0], d[1], d[2], d[3]);
+        if (search.FResults.Count() > 0) {
+            ++strings;
+            stringsWithoutZero += std::find(d.begin(), d.end(), 0) == d.end();
+        }
+    }
+    EXPECT_EQ(strings, 5878);
+    EXPECT_EQ(stringsWithoutZero, 4452);
+}
+
+}  // namespace
+}  // namespace zelka
