@@ -32,9 +32,12 @@ void TZelkaSearch::SearchInOrder(const TDigitSet& digits)
         if (v.Den == 0 || functionTaken[functionOf[form]])
             continue;
         functionTaken[functionOf[form]] = true;
-        if (v.Num % v.Den != 0 || v.Num / v.Den < FMin || v.Num / v.Den > FMax)
+        // The bounds are tested by multiplying, and only a value in range is divided: most
+        // values are not, and a division costs as much as the rest of the test.
+        const std::int64_t num = v.Den < 0 ? -std::int64_t{v.Num} : v.Num, den = v.Den < 0 ? -std::int64_t{v.Den} : v.Den;
+        if (num < FMin * den || num > FMax * den || num % den != 0)
             continue;
-        listed[listedCount++] = {v.Num / v.Den, static_cast<std::uint16_t>(form)};
+        listed[listedCount++] = {static_cast<std::int32_t>(num / den), static_cast<std::uint16_t>(form)};
     }
     std::stable_sort(listed.begin(), listed.begin() + static_cast<std::ptrdiff_t>(listedCount),
                      [](const TListed& a, const TListed& b) { return a.Value < b.Value; });
