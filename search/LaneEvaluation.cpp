@@ -263,11 +263,11 @@ TLaneKernel SearchLaneKernel()
 }
 
 void EvaluateLanes(TLaneKernel kernel, const TQuickCatalogue& catalogue, const TLaneDigitSets& digitSets,
-                   TLaneValues& values)
+                   TLaneValues& values, TLaneNodes nodesWanted)
 {
     for (const TDigitSet& digits : digitSets)
         CheckDigitSet(digits);
-    values.resize(catalogue.FirstRoot());
+    values.resize(nodesWanted == TLaneNodes::All ? catalogue.NodeCount() : catalogue.FirstRoot());
     for (std::size_t letter = 0; letter < 4; ++letter)
         for (std::size_t lane = 0; lane < LaneCount; ++lane) {
             values[letter].Num[lane] = digitSets[lane][letter];
@@ -275,11 +275,13 @@ void EvaluateLanes(TLaneKernel kernel, const TQuickCatalogue& catalogue, const T
         }
     const TCatalogueNode* nodes = catalogue.NodeList().data();
     TLaneValue* v = values.data();
-    // The segments below the roots.
+    // The segments below the roots, or all.
     const std::span<const TCatalogueSegment> segments = catalogue.SegmentList();
-    const auto firstOfRoots = std::find_if(segments.begin(), segments.end(),
-                                           [&](const TCatalogueSegment& s) { return s.Begin >= catalogue.FirstRoot(); });
-    ForEachRun(std::span(segments.begin(), firstOfRoots), [&](auto op, std::size_t begin, std::size_t end) {
+    const auto last = nodesWanted == TLaneNodes::All
+                          ? segments.end()
+                          : std::find_if(segments.begin(), segments.end(),
+                                         [&](const TCatalogueSegment& s) { return s.Begin >= catalogue.FirstRoot(); });
+    ForEachRun(std::span(segments.begin(), last), [&](auto op, std::size_t begin, std::size_t end) {
         constexpr char Op = decltype(op)::value;
         switch (kernel) {
 #if defined(__SSE2__)

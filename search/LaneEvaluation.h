@@ -43,12 +43,16 @@ std::span<const TLaneKernel> AvailableLaneKernels();
 // otherwise Portable.
 TLaneKernel SearchLaneKernel();
 
-// Fills values with the value of every node below the roots (nodes 0 to FirstRoot() - 1),
-// lane i for digitSets[i]; raises TRangeError for a digit above 9. The roots, 733 of the 997
-// nodes, are computed where they are needed, from these: so the values take a quarter of
-// the memory, which a process has to fault in page by page.
+// Which nodes EvaluateLanes computes: those below the roots, for the survey, which computes
+// the roots where it needs them (MarkVisitChunk), so that the values take a quarter of the
+// memory, which a process has to fault in page by page; or all, for the statistics, which
+// test every root.
+enum class TLaneNodes { BelowRoots, All };
+
+// Fills values with the value of the nodes wanted (nodes 0 to FirstRoot() - 1, or all), lane
+// i for digitSets[i]; raises TDigitRangeError for a digit above 9.
 void EvaluateLanes(TLaneKernel kernel, const TQuickCatalogue& catalogue, const TLaneDigitSets& digitSets,
-                   TLaneValues& values);
+                   TLaneValues& values, TLaneNodes nodesWanted = TLaneNodes::BelowRoots);
 
 // For the templates visited in chunk (visits chunk * VisitChunkSize onwards, at most
 // VisitChunkSize of them): masks[visit] := the LaneBits of each lane where the template may

@@ -16,6 +16,7 @@
 
 #include "search/Limits.h"
 #include "search/QuickCatalogue.h"
+#include "search/RootScreening.h"
 #include "search/ResultLines.h"
 #include "search/Templates.h"
 #include "search/ZelkaSearch.h"
@@ -23,48 +24,6 @@
 namespace zelka {
 
 namespace {
-
-// The templates whose value is an integer in range are listed, each by a key: value * 1024 +
-// visit, where visit counts from the last stored template.
-constexpr unsigned KeyVisitBits = 10;
-static_assert(TemplateCount <= (1u << KeyVisitBits));  // the one catalogue the search uses
-constexpr std::uint32_t NotListed = 0xFFFF'FFFF;  // above every key
-
-// Where the compiler can, ScreenRoots is built twice, for every x86-64 processor and for those
-// with AVX2, which does its loop in half the time; the processor picks one as the program loads.
-#if ZELKA_SIMD && defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define ZELKA_ALSO_FOR_AVX2 __attribute__((target_clones("avx2", "default")))
-#else
-#define ZELKA_ALSO_FOR_AVX2
-#endif
-
-// keys[root] := the key of each root's template, or NotListed, from the roots' values and the
-// visit of each root; returns the bitwise or of the listed values. A loop without branches
-// that the compiler turns into SIMD code: IntegerValueInRange made for the catalogue's values,
-// whose numerators and denominators stay within 6561. A float division then gives a whole
-// quotient exactly, and never rounds a fraction to a whole number: a fraction num / den is at
-// least 1 / den away from one, while the rounding of a quotient below 6561 / den is at most
-// 6561 / den * 2^-24.
-ZELKA_ALSO_FOR_AVX2 std::uint32_t ScreenRoots(std::span<const TUnreducedFraction> rootValues, std::span<const std::uint16_t> visits,
-                                              std::int32_t min, std::int32_t max, std::span<std::uint32_t> keys)
-{
-    // Pointers, not spans: the compiler then sees that the loop writes nothing it reads.
-    const TUnreducedFraction* __restrict values = rootValues.data();
-    const std::uint16_t* __restrict visitOf = visits.data();
-    std::uint32_t* __restrict keyOf = keys.data();
-    std::uint32_t valueBits = 0;
-    for (std::size_t root = 0; root < rootValues.size(); ++root) {
-        const std::int32_t num = std::abs(values[root].Num), den = std::abs(values[root].Den);
-        const std::int32_t divisor = den + (den == 0);
-        const float quotient = static_cast<float>(num) / static_cast<float>(divisor);
-        const auto whole = static_cast<std::int32_t>(quotient);
-        const bool listed = (den != 0) & (static_cast<float>(whole) == quotient) & (whole >= min) & (whole <= max);
-        const std::uint32_t key = static_cast<std::uint32_t>(whole) << KeyVisitBits | visitOf[root];
-        keyOf[root] = listed ? key : NotListed;
-        valueBits |= static_cast<std::uint32_t>(whole) & (0u - static_cast<std::uint32_t>(listed));  // no branch
-    }
-    return valueBits;
-}
 
 // Sorts keys, given in order of their low lowBits bits, by the rest of them, whose bitwise
 // or is highBits (below 2^16): a stable pass for each byte that any key has bits in, placing

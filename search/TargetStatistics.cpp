@@ -1,5 +1,5 @@
 // Counts, for each target, the digit sets and digit strings that make it, from one
-// evaluation of the catalogue per digit set and no rendering.
+// evaluation of the catalogue for every sixteen digit sets and no rendering.
 #include "search/TargetStatistics.h"
 
 #include <algorithm>
@@ -8,7 +8,9 @@
 #include "arith/ZelkaErrors.h"
 #include "search/DigitSets.h"
 #include "search/InOrderForms.h"
+#include "search/LaneEvaluation.h"
 #include "search/QuickCatalogue.h"
+#include "search/RootScreening.h"
 
 namespace zelka {
 
@@ -46,42 +48,41 @@ void CountTargets(std::int32_t min, std::int32_t max, std::vector<TTargetCount>&
 {
     if (!StartCounts(min, max, counts))
         return;
-
-    // A set counts once for a target however many of its expressions make it: lastSet
-    // holds the number of the last set counted for each target (sets are numbered from 1).
+    // The whole catalogue is evaluated for LaneCount sets at once, one in each lane
+    // (LaneEvaluation.cpp), and each set's roots are screened for whole numbers in range
+    // (ScreenRoots). A set counts once for a target however many of its expressions make
+    // it: lastSet holds the number of the last set counted for each target (from 1).
     std::vector<std::uint16_t> lastSet(counts.size(), 0);
-    std::uint16_t setNumber = 0;
     const TQuickCatalogue& catalogue = TQuickCatalogue::Instance();
     const std::size_t firstRoot = catalogue.FirstRoot();
     const std::size_t templateCount = catalogue.TemplateCount();
-    TQuickCatalogue::TNodeValues values;
-    std::vector<std::uint32_t> indices(templateCount);  // of the targets one set makes
-    for (std::uint8_t a = 0; a <= 9; ++a)
-        for (std::uint8_t b = a; b <= 9; ++b)
-            for (std::uint8_t c = b; c <= 9; ++c)
-                for (std::uint8_t d = c; d <= 9; ++d) {
-                    const TDigitSet digits{a, b, c, d};
-                    ++setNumber;
-                    catalogue.Evaluate(digits, values);
-                    // Kept by counting, not by branching: whether a value is a whole number
-                    // in range follows no pattern the processor could predict.
-                    std::size_t indexCount = 0;
-                    for (std::size_t root = 0; root < templateCount; ++root) {
-                        std::int32_t value = 0;
-                        const bool inRange = IntegerValueInRange(values[firstRoot + root], min, max, value);
-                        // Unsigned: value is anything when it is not in range.
-                        indices[indexCount] = static_cast<std::uint32_t>(value) - static_cast<std::uint32_t>(min);
-                        indexCount += inRange;
-                    }
-                    const std::int32_t strings = StringCountOfSet(digits);
-                    for (std::size_t k = 0; k < indexCount; ++k) {
-                        const std::uint32_t index = indices[k];
-                        const bool newTarget = lastSet[index] != setNumber;
-                        lastSet[index] = setNumber;
-                        counts[index].Sets += newTarget;
-                        counts[index].Strings += newTarget * strings;
-                    }
-                }
+    const TLaneKernel kernel = SearchLaneKernel();
+    TLaneValues laneValues;
+    std::vector<TUnreducedFraction> rootValues(templateCount);  // of one set
+    std::vector<std::uint32_t> keys(templateCount);  // of the roots one set lists
+    for (std::size_t first = 0; first < DigitSetCount; first += LaneCount) {
+        const std::size_t laneCount = std::min(LaneCount, DigitSetCount - first);
+        TLaneDigitSets batch;
+        for (std::size_t lane = 0; lane < LaneCount; ++lane)
+            batch[lane] = AllDigitSets[first + std::min(lane, laneCount - 1)];  // spare lanes repeat the last set
+        EvaluateLanes(kernel, catalogue, batch, laneValues, TLaneNodes::All);
+        for (std::size_t lane = 0; lane < laneCount; ++lane) {
+            const auto setNumber = static_cast<std::uint16_t>(first + lane + 1);
+            for (std::size_t root = 0; root < templateCount; ++root)
+                rootValues[root] = {laneValues[firstRoot + root].Num[lane], laneValues[firstRoot + root].Den[lane]};
+            ScreenRoots(rootValues, catalogue.VisitsInRootOrder(), min, max, keys);
+            const std::int32_t strings = StringCountOfSet(batch[lane]);
+            for (const std::uint32_t key : keys) {
+                if (key == NotListed)
+                    continue;
+                const std::uint32_t index = (key >> KeyVisitBits) - static_cast<std::uint32_t>(min);
+                const bool newTarget = lastSet[index] != setNumber;
+                lastSet[index] = setNumber;
+                counts[index].Sets += newTarget;
+                counts[index].Strings += newTarget * strings;
+            }
+        }
+    }
 }
 
 void CountTargetsInOrder(std::int32_t min, std::int32_t max, std::vector<TTargetCount>& counts)
