@@ -7,18 +7,22 @@
 #include <limits>
 
 #include "arith/ZelkaErrors.h"
+#include "cli/TableColumns.h"
+#include "search/AnswerCounts.h"
 #include "search/Limits.h"
 
 namespace zelka::cli {
 
 namespace {
 
-// The help, in two pieces around the lines of --min and --max, which MakeHelp writes from the
-// limits.
-constexpr std::string_view HelpBeforeBounds =
+// The help, in pieces around what MakeHelp writes from the core and the tables: the columns
+// of --sets and --stats, the lines of --min and --max from the limits, the level rule.
+constexpr std::string_view HelpBeforeSetsColumns =
     "Usage: zelka-search [--min N] [--max N] [--json] DIGITS\n"
+    "  or:  zelka-search --in-order [--min N] [--max N] [--json] DIGITS\n"
     "  or:  zelka-search --survey [--min N] [--max N] [--json]\n"
-    "  or:  zelka-search --stats [--min N] [--max N] [--json]\n"
+    "  or:  zelka-search --stats [--min N] [--max N] [--in-order] [--json]\n"
+    "  or:  zelka-search --sets [--min N] [--max N] [--in-order] [--json]\n"
     "  or:  zelka-search --help | --version\n"
     "List the ways to make whole numbers from four digits with + - × ÷ and brackets:\n"
     "every expression of a catalogue of 733 forms whose absolute value is a whole\n"
@@ -32,20 +36,44 @@ constexpr std::string_view HelpBeforeBounds =
     "Options:\n"
     "  --survey       one line for each of the 715 sets of four digits, 0000 to\n"
     "                 9999, with at most three of its expressions\n"
+    "  --sets         one line for each of the 715 digit sets, or with --in-order\n"
+    "                 for each of the 10,000 digit strings 0000 to 9999: a header\n"
+    "                 '";
+constexpr std::string_view HelpBeforeStatisticsColumns =
+    "', then\n"
+    "                 the digits, how many result lines they have in the range,\n"
+    "                 how many distinct answers, whether every answer passes\n"
+    "                 through a fraction (yes or no), and the level\n"
     "  --stats        for each whole number from the lower to the upper bound, how\n"
     "                 many of the 715 digit sets and of the 10,000 digit strings\n"
-    "                 0000 to 9999 make it: a header 'target<TAB>sets<TAB>strings',\n"
+    "                 0000 to 9999 make it: a header '";
+constexpr std::string_view HelpBeforeBounds =
+    "',\n"
     "                 then one line per number\n";
-constexpr std::string_view HelpAfterBounds =
+constexpr std::string_view HelpBeforeRules =
     "  --json         JSON Lines instead of text: one object per result line, per\n"
-    "                 digit set of the survey, per target of --stats, and for\n"
-    "                 --version; --help stays text\n"
+    "                 digit set of the survey (with its lines, distinct answers\n"
+    "                 and level), per target of --stats, per row of --sets, and\n"
+    "                 for --version; --help stays text\n"
+    "  --in-order     the ticket rule instead of the catalogue: the digits in the\n"
+    "                 order given, any brackets, the value itself (not its absolute\n"
+    "                 value) in the range, each calculation once, without bars;\n"
+    "                 --stats then counts the strings that make a number in their\n"
+    "                 order and the sets with such a string; not with --survey\n"
     "  --help         display this help and exit\n"
     "  --version      output version information and exit\n"
     "\n"
     "A lower bound above the upper one lists nothing: the survey then prints its 715\n"
-    "prefixes alone, --stats its header alone. Output is UTF-8, each line ending in\n"
-    "a newline.\n"
+    "prefixes alone, --stats its header alone, --sets rows of no lines. Output is\n"
+    "UTF-8, each line ending in a newline.\n"
+    "\n";
+// When two lines are one answer, and the start of the level rule; MakeHelp adds the rule and
+// wraps them.
+constexpr std::string_view SameAnswerRule =
+    "Two result lines are the same answer when every step joins the same digits into "
+    "the same absolute value, as in |(8÷(4－3))＋2| and |((4－3)×8)＋2|: the distinct "
+    "answers count each once. The level of a set, or with --in-order of a string:";
+constexpr std::string_view HelpAfterRules =
     "\n"
     "Exit status:\n"
     "  0  done\n"
@@ -55,30 +83,95 @@ constexpr std::string_view HelpAfterBounds =
     "Examples:\n"
     "  zelka-search 1357                   the ways to make 10 from 1, 3, 5 and 7\n"
     "  zelka-search 1234 --min 0 --max 50  every whole number from 0 to 50 they make\n"
+    "  zelka-search --in-order 1357        the ways to make 10 keeping 1, 3, 5, 7\n"
+    "                                      in this order\n"
     "  zelka-search --survey               each digit set with up to three ways to 10\n"
     "  zelka-search --stats --min 0 --max 100\n"
     "                                      how many sets and strings make 0 to 100\n"
+    "  zelka-search --sets                 each digit set's answers to 10 and level\n"
     "  zelka-search --json 1357            the ways to make 10 as JSON Lines\n";
+
+bool IsDecimal(std::string_view text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The help's columns: the terminal's, and the full-width forms (such as －) take two.
+constexpr std::size_t HelpWidth = 80;
+
+// How many columns text takes on a terminal: one per character, two for a full-width form.
+std::size_t ColumnsOf(std::string_view text);
+
+// text's words, with every run of spaces and newlines as one space, in lines of at most
+// HelpWidth columns. A number stays with the word after it, so that no line ends in a bare
+// "0" whose meaning starts the next.
+std::string Wrapped(std::string_view text)
+{
+    std::vector<std::string> units;
+    bool afterNumber = false;
+    for (std::size_t at = text.find_first_not_of(" \n"); at != std::string_view::npos;
+         at = text.find_first_not_of(" \n", at)) {
+        const std::size_t end = std::min(text.find_first_of(" \n", at), text.size());
+        const std::string_view word = text.substr(at, end - at);
+        if (afterNumber)
+            units.back().append(" ").append(word);
+        else
+            units.emplace_back(word);
+        afterNumber = IsDecimal(word);
+        at = end;
+    }
+    std::string wrapped;
+    std::size_t lineColumns = 0;
+    for (const std::string& unit : units) {
+        const std::size_t columns = ColumnsOf(unit);
+        if (lineColumns > 0 && lineColumns + 1 + columns > HelpWidth) {
+            wrapped += '\n';
+            lineColumns = 0;
+        } else if (lineColumns > 0) {
+            wrapped += ' ';
+            ++lineColumns;
+        }
+        wrapped += unit;
+        lineColumns += columns;
+    }
+    return wrapped + '\n';
+}
 
 std::string MakeHelp()
 {
     const TRequest defaults;
     const std::string range = "a whole number from " + std::to_string(BoundMin) + " to " + std::to_string(BoundMax);
-    std::string help(HelpBeforeBounds);
+    std::string help(HelpBeforeSetsColumns);
+    help += JoinedColumns(SetsColumns, "<TAB>");
+    help += HelpBeforeStatisticsColumns;
+    help += JoinedColumns(StatisticsColumns, "<TAB>");
+    help += HelpBeforeBounds;
     help += "  --min N        lower bound, " + range + " (default " + std::to_string(defaults.Min) + ")\n";
     help += "  --max N        upper bound, " + range + " (default " + std::to_string(defaults.Max) + ")\n";
-    help += HelpAfterBounds;
+    help += HelpBeforeRules;
+    help += Wrapped(std::string(SameAnswerRule) + " " + std::string(LevelRule) + ".");
+    help += HelpAfterRules;
     return help;
+}
+
+// The options that choose a mode other than the one-set search, in the order a message
+// naming two of them names them.
+struct TModeOption {
+    std::string_view Name;
+    TMode Mode;
+};
+constexpr std::array<TModeOption, 3> ModeOptions{
+    {{"--survey", TMode::Survey}, {"--stats", TMode::Statistics}, {"--sets", TMode::Sets}}};
+constexpr std::string_view InOrderOption = "--in-order";
+
+TUsageError CannotBeCombined(std::string_view first, std::string_view second)
+{
+    return TUsageError{std::string(first) + " and " + std::string(second) + " cannot be combined"};
 }
 
 std::string Quoted(std::string_view argument)
 {
     return "'" + ShownSafely(argument) + "'";
-}
-
-bool IsDecimal(std::string_view text)
-{
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 TDigitSet ParseDigits(std::string_view word)
@@ -157,6 +250,18 @@ char32_t CodePointOf(std::string_view text, std::size_t length)
     return point;
 }
 
+std::size_t ColumnsOf(std::string_view text)
+{
+    std::size_t columns = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = std::max<std::size_t>(Utf8SequenceLength(text.substr(i)), 1);
+        const char32_t point = length > 1 ? CodePointOf(text.substr(i), length) : 0;
+        columns += point >= 0xFF01 && point <= 0xFF60 ? 2 : 1;
+        i += length;
+    }
+    return columns;
+}
+
 // Characters that are invisible yet change how a line reads: the line and paragraph
 // separators, and the bidirectional controls, which can make a text display in another order
 // than it was typed.
@@ -227,22 +332,28 @@ TRequest ParseArguments(const std::vector<std::string_view>& arguments)
     TRequest request;
     bool help = false;
     bool version = false;
-    std::optional<TMode> mode;  // --survey or --stats
+    std::optional<std::size_t> mode;  // in ModeOptions
     std::optional<std::int32_t> min;
     std::optional<std::int32_t> max;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
+        const auto modeOption = static_cast<std::size_t>(
+            std::find_if(ModeOptions.begin(), ModeOptions.end(),
+                         [&](const TModeOption& option) { return option.Name == argument; }) -
+            ModeOptions.begin());
         if (argument == "--help") {
             help = true;
         } else if (argument == "--version") {
             version = true;
         } else if (argument == "--json") {
             request.Json = true;
-        } else if (argument == "--survey" || argument == "--stats") {
-            const TMode chosen = argument == "--survey" ? TMode::Survey : TMode::Statistics;
-            if (mode && *mode != chosen)
-                throw TUsageError{"--survey and --stats cannot be combined"};
-            mode = chosen;
+        } else if (argument == InOrderOption) {
+            request.InOrder = true;
+        } else if (modeOption < ModeOptions.size()) {
+            if (mode && *mode != modeOption)
+                throw CannotBeCombined(ModeOptions[std::min(*mode, modeOption)].Name,
+                                       ModeOptions[std::max(*mode, modeOption)].Name);
+            mode = modeOption;
         } else if (argument == "--min" || argument == "--max") {
             std::optional<std::int32_t>& bound = argument == "--min" ? min : max;
             if (bound)
@@ -259,6 +370,9 @@ TRequest ParseArguments(const std::vector<std::string_view>& arguments)
             request.DigitsText = argument;
         }
     }
+    // The survey keeps the catalogue's rule, whatever else is asked.
+    if (request.InOrder && mode && ModeOptions[*mode].Mode == TMode::Survey)
+        throw CannotBeCombined(ModeOptions[*mode].Name, InOrderOption);
     request.Min = min.value_or(request.Min);
     request.Max = max.value_or(request.Max);
     if (help) {
@@ -267,8 +381,8 @@ TRequest ParseArguments(const std::vector<std::string_view>& arguments)
         request.Mode = TMode::Version;
     } else if (mode) {
         if (!request.DigitsText.empty())
-            throw TUsageError{std::string(*mode == TMode::Survey ? "--survey" : "--stats") + " takes no digits"};
-        request.Mode = *mode;
+            throw TUsageError{std::string(ModeOptions[*mode].Name) + " takes no digits"};
+        request.Mode = ModeOptions[*mode].Mode;
     } else if (request.DigitsText.empty()) {
         throw TUsageError{"no digits given"};
     }

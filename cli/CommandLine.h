@@ -11,11 +11,12 @@
 
 namespace zelka::cli {
 
-enum class TMode { OneSet, Survey, Statistics, Help, Version };
+enum class TMode { OneSet, Survey, Statistics, Sets, Help, Version };
 
 struct TRequest {
     TMode Mode = TMode::OneSet;
     bool Json = false;
+    bool InOrder = false;  // the ticket rule, for DIGITS, --stats and --sets
     std::string DigitsText;  // DIGITS as given, for the one-set mode
     TDigitSet Digits{};
     std::int32_t Min = 10;

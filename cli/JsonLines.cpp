@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "cli/TableColumns.h"
 #include "search/AsciiOperators.h"
 
 namespace zelka::cli {
@@ -33,12 +34,28 @@ void AppendString(std::string_view text, std::string& out)
     out += '"';
 }
 
+// "name": with a comma before it unless it is the object's first key.
+void AppendKey(std::string_view name, std::string& out)
+{
+    if (out.back() != '{')
+        out += ',';
+    out += '"';
+    out += name;
+    out += "\":";
+}
+
+void AppendNumber(std::string_view name, std::int32_t number, std::string& out)
+{
+    AppendKey(name, out);
+    out += std::to_string(number);
+}
+
 // "digits": the four digits, A to D, as one string such as "0019".
 void AppendDigitsKey(const TDigitSet& digits, std::string& out)
 {
-    out += "\"digits\":\"";
-    for (const std::uint8_t digit : digits)
-        out += static_cast<char>('0' + digit);
+    AppendKey(set_column::Digits, out);
+    out += '"';
+    out += DigitsText(digits);
     out += '"';
 }
 
@@ -65,10 +82,13 @@ std::string ResultLineJson(const TDigitSet& digits, const TResultLine& line)
     return out;
 }
 
-std::string SurveyLineJson(const TSurveyLine& line)
+std::string SurveyLineJson(const TSurveyLine& line, const TAnswerCounts& counts)
 {
     std::string out = "{";
     AppendDigitsKey(line.Digits, out);
+    AppendNumber(set_column::Lines, counts.Lines, out);
+    AppendNumber(set_column::Distinct, counts.Distinct, out);
+    AppendNumber(set_column::Level, counts.Level, out);
     out += ",\"expressions\":[";
     for (std::size_t i = 0; i < line.Results.size(); ++i) {
         if (i > 0)
@@ -83,8 +103,25 @@ std::string SurveyLineJson(const TSurveyLine& line)
 
 std::string TargetCountJson(const TTargetCount& count)
 {
-    return "{\"target\":" + std::to_string(count.Target) + ",\"sets\":" + std::to_string(count.Sets) +
-           ",\"strings\":" + std::to_string(count.Strings) + "}";
+    std::string out = "{";
+    AppendNumber(StatisticsColumns[0], count.Target, out);
+    AppendNumber(StatisticsColumns[1], count.Sets, out);
+    AppendNumber(StatisticsColumns[2], count.Strings, out);
+    out += '}';
+    return out;
+}
+
+std::string SetRowJson(const TSetRow& row)
+{
+    std::string out = "{";
+    AppendDigitsKey(row.Digits, out);
+    AppendNumber(set_column::Lines, row.Counts.Lines, out);
+    AppendNumber(set_column::Distinct, row.Counts.Distinct, out);
+    AppendKey(set_column::Fraction, out);
+    out += row.Counts.Fraction ? "true" : "false";
+    AppendNumber(set_column::Level, row.Counts.Level, out);
+    out += '}';
+    return out;
 }
 
 }  // namespace zelka::cli

@@ -1,4 +1,5 @@
-// zelka-search: the search, the survey and the target statistics from the command line.
+// zelka-search: the search, the survey, the target statistics and the table of digit sets from
+// the command line.
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -9,7 +10,9 @@
 #include "cli/CommandOutput.h"
 #include "cli/JsonLines.h"
 #include "cli/StandardOutput.h"
+#include "cli/TableColumns.h"
 #include "generated/ZelkaVersion.h"
+#include "search/SetsTable.h"
 #include "search/TargetStatistics.h"
 #include "search/ZelkaSearch.h"
 
@@ -27,6 +30,7 @@ void RunOneSet(const TRequest& request)
     zelka::TZelkaSearch search;
     search.FMin = request.Min;
     search.FMax = request.Max;
+    search.FInOrder = request.InOrder;
     const zelka::TDigitSet& d = request.Digits;
     search.SearchOneSet(d[0], d[1], d[2], d[3]);
     TCommandOutput output(request.Json, request.Digits);
@@ -38,20 +42,35 @@ void RunSurvey(const TRequest& request)
     zelka::TZelkaSearch search;
     search.FMin = request.Min;
     search.FMax = request.Max;
-    TCommandOutput output(request.Json);
+    // The JSON objects carry each set's counts; the text keeps to the survey's lines.
+    std::vector<zelka::TSetRow> rows;
+    if (request.Json)
+        zelka::TabulateSets(request.Min, request.Max, false, rows);
+    TCommandOutput output(request.Json, {}, rows);
     search.SearchAllSets(output);
 }
 
 void RunStatistics(const TRequest& request)
 {
     std::vector<zelka::TTargetCount> counts;
-    zelka::CountTargets(request.Min, request.Max, counts);
+    if (request.InOrder)
+        zelka::CountTargetsInOrder(request.Min, request.Max, counts);
+    else
+        zelka::CountTargets(request.Min, request.Max, counts);
     if (!request.Json)
-        WriteLine("target\tsets\tstrings");
+        WriteLine(JoinedColumns(StatisticsColumns, "\t"));
     for (const zelka::TTargetCount& count : counts)
-        WriteLine(request.Json ? TargetCountJson(count)
-                               : std::to_string(count.Target) + '\t' + std::to_string(count.Sets) + '\t' +
-                                     std::to_string(count.Strings));
+        WriteLine(request.Json ? TargetCountJson(count) : TargetCountText(count));
+}
+
+void RunSets(const TRequest& request)
+{
+    std::vector<zelka::TSetRow> rows;
+    zelka::TabulateSets(request.Min, request.Max, request.InOrder, rows);
+    if (!request.Json)
+        WriteLine(JoinedColumns(SetsColumns, "\t"));
+    for (const zelka::TSetRow& row : rows)
+        WriteLine(request.Json ? SetRowJson(row) : SetRowText(row));
 }
 
 void Run(const TRequest& request)
@@ -65,6 +84,7 @@ void Run(const TRequest& request)
     case TMode::OneSet: RunOneSet(request); break;
     case TMode::Survey: RunSurvey(request); break;
     case TMode::Statistics: RunStatistics(request); break;
+    case TMode::Sets: RunSets(request); break;
     }
 }
 

@@ -2,10 +2,13 @@
 // messages and exit status 2.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "generated/ZelkaVersion.h"
+#include "search/AnswerCounts.h"
 #include "tests/ZelkaSearchRun.h"
 
 namespace {
@@ -15,7 +18,8 @@ TEST(ZelkaSearchArgumentsTest, HelpGoesToStandardOutputAndNamesEveryOptionAndExi
     const TRun run = RunZelkaSearch({"--help"});
     EXPECT_EQ(run.ExitCode, 0);
     EXPECT_TRUE(run.Out.starts_with("Usage: zelka-search [--min N] [--max N] [--json] DIGITS\n")) << run.Out;
-    for (const char* text : {"\n  --survey ", "\n  --stats ", "\n  --min N ", "\n  --max N ", "\n  --json ",
+    for (const char* text : {"\n  --survey ", "\n  --stats ", "\n  --sets ", "\n  --min N ", "\n  --max N ",
+                             "\n  --in-order ", "\n  --json ",
                              "\n  --help ", "\n  --version ",
                              "\nExit status:\n  0  done\n  1  a failure while running, such as a write error\n  2  bad input\n",
                              "\n                 then one line per number\n"
@@ -25,6 +29,48 @@ TEST(ZelkaSearchArgumentsTest, HelpGoesToStandardOutputAndNamesEveryOptionAndExi
         EXPECT_NE(run.Out.find(text), std::string::npos) << text;
     EXPECT_EQ(run.Err, "");
     EXPECT_EQ(RunZelkaSearch({"1357", "--version", "--help"}).Out, run.Out);
+}
+
+// The columns a line takes on a terminal: one for each character, two for a full-width form
+// (U+FF01 to U+FF60, encoded EF BC 81 to EF BD A0).
+std::size_t Columns(const std::string& line)
+{
+    std::size_t columns = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(line[i]);
+        if ((byte & 0xC0) == 0x80)
+            continue;
+        const bool fullWidth = byte == 0xEF && i + 2 < line.size() &&
+                               ((line[i + 1] == '\xBC' && line[i + 2] != '\x80') ||
+                                (line[i + 1] == '\xBD' && static_cast<unsigned char>(line[i + 2]) <= 0xA0));
+        columns += fullWidth ? 2 : 1;
+    }
+    return columns;
+}
+
+std::string WithSpacesForNewlines(std::string_view text)
+{
+    std::string spaced(text);
+    std::replace(spaced.begin(), spaced.end(), '\n', ' ');
+    return spaced;
+}
+
+TEST(ZelkaSearchArgumentsTest, HelpKeepsWithinEightyColumnsAndStatesTheCoresLevelRule)
+{
+    const std::string help = RunZelkaSearch({"--help"}).Out;
+    ASSERT_FALSE(help.empty());
+    for (const std::string& line : Lines(help))
+        EXPECT_LE(Columns(line), 80u) << line;
+    EXPECT_EQ(Columns("|(8÷(4－3))＋2|"), 15u);
+    // The rule's words as the core has them, wrapped anew.
+    EXPECT_NE(WithSpacesForNewlines(help).find(WithSpacesForNewlines(zelka::LevelRule)), std::string::npos) << help;
+    for (const char* text :
+         {"'digits<TAB>lines<TAB>distinct<TAB>fraction<TAB>level'", "'target<TAB>sets<TAB>strings'",
+          "\nUsage: zelka-search [--min N] [--max N] [--json] DIGITS\n"
+          "  or:  zelka-search --in-order [--min N] [--max N] [--json] DIGITS\n",
+          "  or:  zelka-search --stats [--min N] [--max N] [--in-order] [--json]\n"
+          "  or:  zelka-search --sets [--min N] [--max N] [--in-order] [--json]\n"})
+        EXPECT_NE(("\n" + help).find(text), std::string::npos) << text;
 }
 
 TEST(ZelkaSearchArgumentsTest, VersionIsTheProjectsVersion)
@@ -82,6 +128,21 @@ TEST(ZelkaSearchArgumentsTest, BadInputIsReportedOnStandardErrorWithExitCodeTwo)
         {{"--survey", "--stats"}, "zelka-search: --survey and --stats cannot be combined"},
         {{"--stats", "1357"}, "zelka-search: --stats takes no digits"},
         {{"--stats", "--max", "6562"}, "zelka-search: --max: range error: upper bound is 6562, not 0 to 6561"},
+        // --sets is a mode of its own; --in-order is for DIGITS, --stats and --sets, as the
+        // survey keeps the catalogue's rule. Two modes are named in one order, however given.
+        {{"--sets", "1357"}, "zelka-search: --sets takes no digits"},
+        {{"0019", "--sets", "--in-order"}, "zelka-search: --sets takes no digits"},
+        {{"--sets", "--survey"}, "zelka-search: --survey and --sets cannot be combined"},
+        {{"--stats", "--sets"}, "zelka-search: --stats and --sets cannot be combined"},
+        {{"--sets", "--json", "--stats"}, "zelka-search: --stats and --sets cannot be combined"},
+        {{"--stats", "--survey"}, "zelka-search: --survey and --stats cannot be combined"},
+        {{"--sets", "--min", "6562"}, "zelka-search: --min: range error: lower bound is 6562, not 0 to 6561"},
+        {{"--survey", "--in-order"}, "zelka-search: --survey and --in-order cannot be combined"},
+        {{"--in-order", "--json", "--survey", "--min", "0"}, "zelka-search: --survey and --in-order cannot be combined"},
+        {{"--survey", "--in-order", "--help"}, "zelka-search: --survey and --in-order cannot be combined"},
+        {{"--in-order"}, "zelka-search: no digits given"},
+        {{"--in-order", "135"}, "zelka-search: '135' is not four decimal digits"},
+        {{"--in-order=yes", "1357"}, "zelka-search: unknown option '--in-order=yes'"},
         {{"--json"}, "zelka-search: no digits given"},
         // Quoted arguments: controls, bytes that are not UTF-8 and backslashes escaped,
         // valid UTF-8 kept.

@@ -1,6 +1,7 @@
 // Tests of zelka-search's output in every mode, as text and as JSON Lines read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -100,7 +101,8 @@ TEST(ZelkaSearchOutputTest, OneSetAsJsonLines)
 TEST(ZelkaSearchOutputTest, JsonOfEveryModeMatchesItsText)
 {
     for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"0019"}, {"1234", "--min", "0", "--max", "6561"}, {"9999", "--min", "0", "--max", "6561"}}) {
+         {std::vector<std::string>{"0019"}, {"1234", "--min", "0", "--max", "6561"}, {"9999", "--min", "0", "--max", "6561"},
+          {"1357", "--in-order", "--min", "0", "--max", "6561"}, {"8115", "--in-order"}}) {
         const std::vector<std::string> text = Lines(RunZelkaSearch(arguments).Out);
         std::vector<std::string> withJson = arguments;
         withJson.push_back("--json");
@@ -115,17 +117,28 @@ TEST(ZelkaSearchOutputTest, JsonOfEveryModeMatchesItsText)
         }
     }
 
+    // A survey object's counts are its set's row of --sets over the same range.
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"--survey"}, {"--survey", "--min", "0", "--max", "6561"}, {"--survey", "--min", "2", "--max", "1"}}) {
         const std::vector<std::string> text = Lines(RunZelkaSearch(arguments).Out);
         std::vector<std::string> withJson = arguments;
         withJson.push_back("--json");
         const std::vector<std::string> json = Lines(RunZelkaSearch(withJson).Out);
+        std::vector<std::string> asTable = arguments;
+        asTable[0] = "--sets";
+        const std::vector<std::string> table = Lines(RunZelkaSearch(asTable).Out);
         ASSERT_EQ(json.size(), 715u);
         ASSERT_EQ(text.size(), 715u);
+        ASSERT_EQ(table.size(), 716u);
         for (std::size_t i = 0; i < json.size(); ++i) {
             const TJsonValue object = ParseJson(json[i]);
-            EXPECT_EQ(object.Keys(), (std::vector<std::string>{"digits", "expressions"}));
+            EXPECT_EQ(object.Keys(), (std::vector<std::string>{"digits", "lines", "distinct", "level", "expressions"}));
+            // The row's digits, lines and distinct answers: up to its third tab.
+            const std::string row = table[i + 1];
+            EXPECT_EQ(object.At("digits").String + "\t" + std::to_string(object.At("lines").Number) + "\t" +
+                          std::to_string(object.At("distinct").Number),
+                      row.substr(0, row.find('\t', row.find('\t', 5) + 1)));
+            EXPECT_TRUE(row.ends_with("\t" + std::to_string(object.At("level").Number))) << row;
             std::string line = object.At("digits").String + ": ";
             EXPECT_LE(object.At("expressions").Items.size(), 3u);
             for (const TJsonValue& expression : object.At("expressions").Items) {
@@ -137,19 +150,66 @@ TEST(ZelkaSearchOutputTest, JsonOfEveryModeMatchesItsText)
         }
     }
 
-    const std::vector<std::string> text = Lines(RunZelkaSearch({"--stats", "--min", "0", "--max", "100"}).Out);
-    const std::vector<std::string> json = Lines(RunZelkaSearch({"--json", "--stats", "--min", "0", "--max", "100"}).Out);
-    ASSERT_EQ(text.size(), 102u);
-    ASSERT_EQ(json.size(), 101u);
-    EXPECT_EQ(text[0], "target\tsets\tstrings");
-    for (std::size_t i = 0; i < json.size(); ++i) {
-        const TJsonValue object = ParseJson(json[i]);
-        EXPECT_EQ(object.Keys(), (std::vector<std::string>{"target", "sets", "strings"}));
-        EXPECT_EQ(object.At("target").Number, static_cast<long long>(i));
-        EXPECT_EQ(std::to_string(object.At("target").Number) + "\t" + std::to_string(object.At("sets").Number) + "\t" +
-                      std::to_string(object.At("strings").Number),
-                  text[i + 1]);
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--stats", "--min", "0", "--max", "100"}, {"--stats", "--min", "0", "--max", "100", "--in-order"}}) {
+        const std::vector<std::string> text = Lines(RunZelkaSearch(arguments).Out);
+        std::vector<std::string> withJson = arguments;
+        withJson.push_back("--json");
+        const std::vector<std::string> json = Lines(RunZelkaSearch(withJson).Out);
+        ASSERT_EQ(text.size(), 102u);
+        ASSERT_EQ(json.size(), 101u);
+        EXPECT_EQ(text[0], "target\tsets\tstrings");
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            const TJsonValue object = ParseJson(json[i]);
+            EXPECT_EQ(object.Keys(), (std::vector<std::string>{"target", "sets", "strings"}));
+            EXPECT_EQ(object.At("target").Number, static_cast<long long>(i));
+            EXPECT_EQ(std::to_string(object.At("target").Number) + "\t" + std::to_string(object.At("sets").Number) +
+                          "\t" + std::to_string(object.At("strings").Number),
+                      text[i + 1]);
+        }
     }
+
+    // --sets: the digits a string, the counts numbers, the fraction a boolean (yes or no in
+    // the text); no header.
+    using TKind = TJsonValue::TKind;
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--sets"}, {"--sets", "--min", "0", "--max", "6561"}, {"--sets", "--in-order"}}) {
+        const std::vector<std::string> text = Lines(RunZelkaSearch(arguments).Out);
+        std::vector<std::string> withJson = arguments;
+        withJson.push_back("--json");
+        const std::vector<std::string> json = Lines(RunZelkaSearch(withJson).Out);
+        ASSERT_EQ(text.size(), json.size() + 1);
+        ASSERT_EQ(json.size(), arguments.back() == "--in-order" ? 10000u : 715u);
+        EXPECT_EQ(text[0], "digits\tlines\tdistinct\tfraction\tlevel");
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            const TJsonValue object = ParseJson(json[i]);
+            ASSERT_EQ(object.Keys(), (std::vector<std::string>{"digits", "lines", "distinct", "fraction", "level"}));
+            std::vector<TKind> kinds;
+            for (const auto& [key, value] : object.Members)
+                kinds.push_back(value.Kind);
+            ASSERT_EQ(kinds, (std::vector<TKind>{TKind::String, TKind::Number, TKind::Number, TKind::Boolean, TKind::Number}));
+            EXPECT_EQ(object.At("digits").String + "\t" + std::to_string(object.At("lines").Number) + "\t" +
+                          std::to_string(object.At("distinct").Number) + "\t" +
+                          (object.At("fraction").Boolean ? "yes" : "no") + "\t" +
+                          std::to_string(object.At("level").Number),
+                      text[i + 1]);
+        }
+    }
+}
+
+TEST(ZelkaSearchOutputTest, SurveyAsJsonLinesCarriesEachSetsCounts)
+{
+    const std::vector<std::string> json = Lines(RunZelkaSearch({"--json", "--survey"}).Out);
+    ASSERT_EQ(json.size(), 715u);
+    EXPECT_EQ(json[0], R"({"digits":"0000","lines":0,"distinct":0,"level":0,"expressions":[]})");
+    EXPECT_NE(std::find(json.begin(), json.end(),
+                        R"({"digits":"1357","lines":2,"distinct":2,"level":3,"expressions":[)"
+                        R"({"value":10,"expression":"|((1－7)×5)÷3|","ascii":"|((1-7)*5)/3|"},)"
+                        R"({"value":10,"expression":"|((1＋5)＋7)－3|","ascii":"|((1+5)+7)-3|"}]})"),
+              json.end());
+    EXPECT_TRUE(std::any_of(json.begin(), json.end(), [](const std::string& line) {
+        return line.starts_with(R"({"digits":"2348","lines":18,"distinct":15,"level":1,"expressions":[)");
+    }));
 }
 
 }  // namespace

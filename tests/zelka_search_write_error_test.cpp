@@ -25,6 +25,10 @@ TEST(ZelkaSearchWriteErrorTest, AFailedWriteIsReportedWithExitCodeOne)
         {"--stats"},
         {"--stats", "--json", "--min", "0", "--max", "6561"},
         {"1234", "--json", "--min", "0", "--max", "6561"},
+        {"--in-order", "1357"},
+        {"--stats", "--in-order"},
+        {"--sets"},
+        {"--sets", "--in-order", "--json"},
     };
     for (const std::vector<std::string>& arguments : argumentLists) {
         const TRun full = RunZelkaSearch(arguments, TOutput::DeviceFull);
@@ -43,6 +47,8 @@ TEST(ZelkaSearchWriteErrorTest, NothingToWriteIsNoFailureWhereverOutputGoes)
         {"1357", "--min", "11", "--max", "10"},
         {"1357", "--json", "--min", "6561", "--max", "6561"},
         {"--stats", "--json", "--min", "2", "--max", "1"},
+        {"--in-order", "1158"},
+        {"--stats", "--in-order", "--json", "--min", "2", "--max", "1"},
     };
     for (const std::vector<std::string>& arguments : argumentLists)
         for (const TOutput output : {TOutput::Closed, TOutput::DeviceFull, TOutput::File}) {
@@ -55,7 +61,8 @@ TEST(ZelkaSearchWriteErrorTest, NothingToWriteIsNoFailureWhereverOutputGoes)
 // A reader that goes away ends the command by SIGPIPE, as it ends other commands in a pipeline.
 TEST(ZelkaSearchWriteErrorTest, ABrokenPipeEndsTheCommandBySigpipe)
 {
-    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"1357"}, {"--survey"}, {"--help"}}) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"1357"}, {"--survey"}, {"--help"}, {"--sets"}}) {
         const TRun run = RunZelkaSearch(arguments, TOutput::BrokenPipe);
         EXPECT_EQ(run.Signal, SIGPIPE) << arguments[0];
         EXPECT_EQ(run.Err, "");

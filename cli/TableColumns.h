@@ -1,0 +1,49 @@
+// The columns of zelka-search's tables, --stats and --sets: each name once, for the text's
+// header, the JSON keys and the help, and a row of each as text.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "search/SetsTable.h"
+#include "search/TargetStatistics.h"
+
+namespace zelka::cli {
+
+inline constexpr std::array<std::string_view, 3> StatisticsColumns{"target", "sets", "strings"};
+
+namespace set_column {
+inline constexpr std::string_view Digits = "digits";
+inline constexpr std::string_view Lines = "lines";
+inline constexpr std::string_view Distinct = "distinct";
+inline constexpr std::string_view Fraction = "fraction";
+inline constexpr std::string_view Level = "level";
+}  // namespace set_column
+
+inline constexpr std::array<std::string_view, 5> SetsColumns{set_column::Digits, set_column::Lines, set_column::Distinct,
+                                                              set_column::Fraction, set_column::Level};
+
+// The names joined by separator: "\t" for the header line, "<TAB>" for the help.
+template <std::size_t N>
+std::string JoinedColumns(const std::array<std::string_view, N>& columns, std::string_view separator)
+{
+    std::string joined;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (i > 0)
+            joined += separator;
+        joined += columns[i];
+    }
+    return joined;
+}
+
+// "10\t552\t8147"
+std::string TargetCountText(const TTargetCount& count);
+
+// "1158\t1\t1\tyes\t5": the digits, the counts, the fraction as yes or no, the level.
+std::string SetRowText(const TSetRow& row);
+
+// The four digits A to D as one string, such as "0019".
+std::string DigitsText(const TDigitSet& digits);
+
+}  // namespace zelka::cli
