@@ -509,6 +509,7 @@ class ZelkaPageTest(unittest.TestCase):
 
 if __name__ == "__main__":
     outcome = unittest.main(verbosity=2, exit=False).result
-    failed = len(outcome.failures) + len(outcome.errors)
+    # A test counts once however many of its subtests failed.
+    failed = len({getattr(test, "test_case", test).id() for test, _ in outcome.failures + outcome.errors})
     print(f"web page: {outcome.testsRun - failed} passed, {failed} failed")
     raise SystemExit(1 if failed or not outcome.wasSuccessful() else 0)
