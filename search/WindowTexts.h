@@ -55,6 +55,13 @@ inline constexpr std::array<std::string_view, 30> ExplanatoryLines = {
     " ",
 };
 
+// The ticket rule's switch: the page's checkbox and the text area's menu entry; the results'
+// caption names the rule with it too.
+inline constexpr std::string_view InOrderCaption = "順番どおり";
+// What the switch does, as its hint.
+inline constexpr std::string_view InOrderHint =
+    "数字を並べかえず，値そのものが範囲内の整数になる式を，計算ごとに１つ表示";
+
 // Calculate's hint: two sentences on two lines.
 inline constexpr std::string_view ButtonRunHint =
     "左クリック⇒↑の４つの数について値が範囲内になるすべての式を表示\n"

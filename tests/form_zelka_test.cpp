@@ -1,11 +1,15 @@
 // Tests of the main window, driven by mouse and key events as a user drives it.
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QPlainTextEdit>
@@ -15,6 +19,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 #include "ui/PressButton.h"
 #include "ui/SpinEdit.h"
@@ -36,11 +41,13 @@ QStringList LinesOf(const zelka::TStringList& list)
     return lines;
 }
 
-QStringList EngineSearch(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d, int min, int max)
+QStringList EngineSearch(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d, int min, int max,
+                         bool inOrder = false)
 {
     zelka::TZelkaSearch search;
     search.FMin = min;
     search.FMax = max;
+    search.FInOrder = inOrder;
     search.SearchOneSet(a, b, c, d);
     return LinesOf(search.FResults);
 }
@@ -84,6 +91,28 @@ private:
     }
 
     QPoint RunButtonCentre() const { return Form->ButtonRun->mapTo(Form.get(), Form->ButtonRun->rect().center()); }
+
+    // A right press and release on the text area, through the window; the menu it opened.
+    QMenu* OpenTextAreaMenu()
+    {
+        const QWidget* viewport = Form->MemoKaitou->viewport();
+        const QPoint point = viewport->mapTo(Form.get(), viewport->rect().center());
+        QTest::mousePress(Form->windowHandle(), Qt::RightButton, {}, point);
+        QTest::mouseRelease(Form->windowHandle(), Qt::RightButton, {}, point);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+
+    // Opens the text area's menu and clicks 順番どおり in it; the menu closes.
+    void ClickInOrderInTheMenu()
+    {
+        QMenu* menu = OpenTextAreaMenu();
+        QVERIFY(menu);
+        QVERIFY(menu->actions().contains(Form->ActionInOrder));
+        const QPointer<QMenu> opened(menu);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(Form->ActionInOrder).center());
+        QVERIFY(!QApplication::activePopupWidget());
+        QTRY_VERIFY(opened.isNull());  // deleted once closed, not kept open behind
+    }
 
 private slots:
     void init()
@@ -526,6 +555,119 @@ private slots:
         // Offscreen there is no frame: the window itself is centred.
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QCOMPARE(Form->frameGeometry().center(), screen.center());
+    }
+
+    // The text area's standard entries stay; the ticket rule's switch follows them, unchecked.
+    void textAreaMenuKeepsTheStandardEntriesThenTheTicketRule()
+    {
+        QStringList standard;
+        const std::unique_ptr<QMenu> standardMenu(Form->MemoKaitou->createStandardContextMenu());
+        for (const QAction* action : standardMenu->actions())
+            standard << action->text();
+        QVERIFY(standard.size() >= 5);
+
+        QMenu* menu = OpenTextAreaMenu();
+        QVERIFY(menu);
+        QStringList shown;
+        for (const QAction* action : menu->actions())
+            shown << action->text();
+        QCOMPARE(shown, standard + QStringList({"", "順番どおり"}));
+        QVERIFY(menu->actions().at(shown.size() - 2)->isSeparator());
+        const QAction* inOrder = menu->actions().last();
+        QCOMPARE(inOrder, Form->ActionInOrder);
+        QVERIFY(inOrder->isCheckable());
+        QVERIFY(!inOrder->isChecked());
+        QVERIFY(inOrder->isEnabled());
+        QCOMPARE(inOrder->toolTip(), QString("数字を並べかえず，値そのものが範囲内の整数になる式を，計算ごとに１つ表示"));
+        QVERIFY(menu->toolTipsVisible());
+        // A standard entry still works: Select All selects the explanation.
+        QAction* selectAll = menu->actions().at(standard.size() - 1);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(selectAll).center());
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(Form->MemoKaitou->textCursor().selectedText().size(), Form->MemoKaitou->toPlainText().size());
+        // The window's layout is as it was.
+        QCOMPARE(Form->MemoKaitou->geometry(), QRect(0, 0, 573, 372));
+        QCOMPARE(Form->PanelMain->geometry(), QRect(573, 0, 185, 372));
+    }
+
+    // Checked, a left or a middle press lists the four digits' lines under the ticket rule;
+    // the survey stays as it is; unchecked again, the catalogue's lines come back.
+    void ticketRuleFromTheMenuListsTheDigitsInTheirOrder()
+    {
+        const struct {
+            QString digits;
+            QString min, max;
+            QStringList lines;
+        } cases[] = {
+            {"1357", "10", "10", {"((1－3)＋5)＋7= 10"}},
+            {"1234", "10", "10", {"((1＋2)＋3)＋4= 10", "((1×2)×3)＋4= 10", "1×((2×3)＋4)= 10"}},
+            {"1199", "10", "10", {"(1＋(1÷9))×9= 10"}},  // through a fraction, to a whole number
+            {"9999", "0", "2", {}},  // checked below: 34 lines
+            {"0000", "10", "10", {}},
+        };
+        ClickInOrderInTheMenu();
+        QVERIFY(Form->ActionInOrder->isChecked());
+        QVERIFY(Form->Search().FInOrder);
+        for (const auto& c : cases) {
+            zelka::TSpinEdit* boxes[] = {Form->SpinEdit1, Form->SpinEdit2, Form->SpinEdit3, Form->SpinEdit4};
+            for (int i = 0; i < 4; ++i)
+                TypeInto(boxes[i], c.digits.mid(i, 1));
+            TypeInto(Form->SpinEditMin, c.min);
+            TypeInto(Form->SpinEditMax, c.max);
+            const QStringList expected = EngineSearch(c.digits[0].digitValue(), c.digits[1].digitValue(),
+                                                      c.digits[2].digitValue(), c.digits[3].digitValue(),
+                                                      c.min.toInt(), c.max.toInt(), true);
+            if (c.digits == "9999") {
+                QCOMPARE(expected.size(), 34);
+                QCOMPARE(expected.first(), QString("((9＋9)－9)－9=  0"));
+                QCOMPARE(expected.mid(32), QStringList({"9÷((9－9)＋9)=  1", "(9÷9)＋(9÷9)=  2"}));
+            } else {
+                QCOMPARE(expected, c.lines);
+            }
+            for (const Qt::MouseButton button : {Qt::MiddleButton, Qt::LeftButton}) {
+                Form->MemoKaitou->setPlainText("stale");
+                Press(button);
+                QVERIFY2(LinesOf(Form->MemoKaitou) == expected, qPrintable(c.digits));
+            }
+        }
+        QVERIFY(Errors.isEmpty());
+
+        Press(Qt::RightButton);
+        zelka::TZelkaSearch search;
+        zelka::TStringList survey;
+        search.SearchAllSets(survey);
+        QCOMPARE(LinesOf(Form->MemoKaitou), LinesOf(survey));
+
+        ClickInOrderInTheMenu();
+        QVERIFY(!Form->ActionInOrder->isChecked());
+        QVERIFY(!Form->Search().FInOrder);
+        const std::pair<zelka::TSpinEdit*, QString> start[] = {
+            {Form->SpinEdit1, "1"}, {Form->SpinEdit2, "3"}, {Form->SpinEdit3, "5"},
+            {Form->SpinEdit4, "7"}, {Form->SpinEditMin, "10"}, {Form->SpinEditMax, "10"}};
+        for (const auto& [box, text] : start)
+            TypeInto(box, text);
+        Press(Qt::LeftButton);
+        QCOMPARE(LinesOf(Form->MemoKaitou), Lines1357);
+    }
+
+    // From the keyboard: the menu key opens the same menu on the text area (the window system
+    // turns the key into a keyboard context menu event for the focus widget, as sent here);
+    // Up reaches the switch, the last entry, and Return checks it.
+    void ticketRuleFromTheKeyboard()
+    {
+        Form->MemoKaitou->setFocus(Qt::TabFocusReason);
+        const QPoint caret = Form->MemoKaitou->cursorRect().center();
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, caret, Form->MemoKaitou->viewport()->mapToGlobal(caret));
+        QApplication::sendEvent(QApplication::focusWidget(), &menuKey);
+        QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QTest::keyClick(menu, Qt::Key_Up);
+        QCOMPARE(menu->activeAction(), Form->ActionInOrder);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY(Form->ActionInOrder->isChecked());
+        Press(Qt::LeftButton);
+        QCOMPARE(LinesOf(Form->MemoKaitou), QStringList({"((1－3)＋5)＋7= 10"}));
     }
 
     void closeFromTheKeyboard()

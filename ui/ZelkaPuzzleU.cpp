@@ -1,10 +1,13 @@
 // The main window's components, texts and handlers.
 #include "ui/ZelkaPuzzleU.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
@@ -144,6 +147,15 @@ TFormZelka::TFormZelka(QWidget* parent) : QWidget(parent)
     MemoKaitou->setFont(StandInFont(FixedGothic, QFont::TypeWriter, 13));
     MemoKaitou->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoKaitou->setTabChangesFocus(true);
+    // The text area's menu, opened by the mouse on its viewport or by the keyboard on the
+    // text area itself, gains the ticket rule's switch; the window's layout stays as it is.
+    MemoKaitou->installEventFilter(this);
+    MemoKaitou->viewport()->installEventFilter(this);
+    ActionInOrder = new QAction(Utf8Text(InOrderCaption), this);
+    ActionInOrder->setObjectName("ActionInOrder");
+    ActionInOrder->setCheckable(true);
+    ActionInOrder->setToolTip(Utf8Text(InOrderHint));
+    connect(ActionInOrder, &QAction::toggled, this, &TFormZelka::ActionInOrderToggled);
 
     // Places within the parent: left, top, width, height.
     PanelMain = MakePanel({573, 0, PanelMainWidth, 372}, this);
@@ -226,6 +238,10 @@ void TFormZelka::showEvent(QShowEvent* event)
 
 bool TFormZelka::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((watched == MemoKaitou || watched == MemoKaitou->viewport()) && event->type() == QEvent::ContextMenu) {
+        MemoKaitouContextPopup(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
     if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
         windowHandle()->removeEventFilter(this);
         CentreOnScreen();
@@ -279,6 +295,24 @@ void TFormZelka::ButtonRunMouseDown(Qt::MouseButton button)
 void TFormZelka::ButtonCloseClick()
 {
     close();
+}
+
+void TFormZelka::MemoKaitouContextPopup(const QPoint& globalPosition)
+{
+    // Built anew each time, as the standard entries follow the selection and the undo state.
+    QMenu* menu = MemoKaitou->createStandardContextMenu();
+    menu->setObjectName("MemoKaitouMenu");
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setToolTipsVisible(true);
+    menu->addSeparator();
+    menu->addAction(ActionInOrder);
+    menu->popup(globalPosition);
+}
+
+void TFormZelka::ActionInOrderToggled(bool checked)
+{
+    // The survey keeps the catalogue's rule whatever this holds.
+    FSearch.FInOrder = checked;
 }
 
 void TFormZelka::ReportError(const QString& text)

@@ -1,4 +1,5 @@
-// The main window: the digit and range boxes, Calculate and Close, and the text area.
+// The main window: the digit and range boxes, Calculate and Close, and the text area with its
+// context menu.
 #pragma once
 
 #include <QWidget>
@@ -7,6 +8,7 @@
 
 #include "search/ZelkaSearch.h"
 
+class QAction;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
@@ -45,6 +47,9 @@ public:
     QLabel* LabelTilder;
     QPlainTextEdit* MemoKaitou;
     TPressButton* ButtonRun;
+    // The ticket rule's switch, checkable, in MemoKaitou's context menu after the standard
+    // entries; checked, a left or middle press lists the digits' lines under the ticket rule.
+    QAction* ActionInOrder;
 
     static constexpr int PanelMainWidth = 185;
     static constexpr int MinimumWidth = PanelMainWidth + 200;
@@ -56,6 +61,7 @@ public:
 private slots:
     void ButtonRunMouseDown(Qt::MouseButton button);
     void ButtonCloseClick();
+    void ActionInOrderToggled(bool checked);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -66,6 +72,8 @@ private:
     void FormCreate();
     void CentreOnScreen();
     void ReportError(const QString& text);
+    // Opens the text area's standard context menu, with ActionInOrder added, at globalPosition.
+    void MemoKaitouContextPopup(const QPoint& globalPosition);
 
     TZelkaSearch FSearch;
     TErrorReport FErrorReport;

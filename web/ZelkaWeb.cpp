@@ -1,5 +1,6 @@
 // The page's entry points into the core: the search of one digit set and the survey as UTF-8
-// text, the limits of the boxes, and the window's texts and Japanese error texts.
+// text with the caption above them, the limits of the boxes, and the window's texts and
+// Japanese error texts.
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
@@ -7,14 +8,17 @@
 #include <string>
 #include <string_view>
 
+#include "search/AnswerCounts.h"
 #include "search/ErrorTexts.h"
 #include "search/Limits.h"
+#include "search/ResultsCaption.h"
 #include "search/WindowTexts.h"
 #include "search/ZelkaSearch.h"
 
 namespace {
 
-// Lines joined by line feeds, the way a text area holds them.
+// Lines joined by line feeds, the way a text area holds them; of a survey's lines, also how
+// many there are and how many have an expression, for its caption.
 class TJoinedLines final : public zelka::TOutputLines {
 public:
     explicit TJoinedLines(std::string& text) : FText(text) {}
@@ -23,6 +27,8 @@ public:
     {
         FText.clear();
         FLineCount = 0;
+        FSets = 0;
+        FSetsWithLines = 0;
     }
 
     void Append(std::string_view line) override
@@ -32,14 +38,28 @@ public:
         FText.append(line);
     }
 
+    void AppendSurveyLine(const zelka::TSurveyLine& line) override
+    {
+        ++FSets;
+        if (!line.Results.empty())
+            ++FSetsWithLines;
+        Append(line.Text);
+    }
+
+    std::int32_t Sets() const { return FSets; }
+    std::int32_t SetsWithLines() const { return FSetsWithLines; }
+
 private:
     std::string& FText;
     std::size_t FLineCount = 0;
+    std::int32_t FSets = 0;
+    std::int32_t FSetsWithLines = 0;
 };
 
 // The search state lives as long as the page, as it lives as long as the window.
 zelka::TZelkaSearch Search;
 std::string Text;       // the last answer, read by the page before the next call
+std::string Caption;    // what the last answer is and how many, empty after an error
 std::string ErrorText;  // why the last call answered null, in Japanese
 
 }  // namespace
@@ -47,19 +67,24 @@ std::string ErrorText;  // why the last call answered null, in Japanese
 extern "C" {
 
 // Every expression over the digit boxes' numbers A, B, C, D whose value is from min to max,
-// one per line, by value; null on an error, whose text ZelkaErrorText then gives. The boxes
-// are read as the window reads them (ReadDigitSet), and bounds beyond their limits are
-// brought into them (ClampBound).
+// one per line, by value, under the ticket rule when inOrder is not 0; null on an error,
+// whose text ZelkaErrorText then gives. The boxes are read as the window reads them
+// (ReadDigitSet), and bounds beyond their limits are brought into them (ClampBound).
+// ZelkaResultsCaption then says what the lines are and how many.
 EMSCRIPTEN_KEEPALIVE const char* ZelkaSearchOneSet(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D,
-                                                   std::int32_t min, std::int32_t max)
+                                                   std::int32_t min, std::int32_t max, std::int32_t inOrder)
 {
+    Caption.clear();
     try {
         Search.FMin = zelka::ClampBound(min);
         Search.FMax = zelka::ClampBound(max);
+        Search.FInOrder = inOrder != 0;
         const zelka::TDigitSet digits = zelka::ReadDigitSet(A, B, C, D);
         Search.SearchOneSet(digits[0], digits[1], digits[2], digits[3]);
         TJoinedLines lines(Text);
         Search.WriteResults(lines);
+        Caption = zelka::ResultsCaption(digits, Search.FMin, Search.FMax, zelka::CountAnswers(Search, digits),
+                                        Search.FInOrder);
         return Text.c_str();
     } catch (const std::exception& error) {
         ErrorText = zelka::JapaneseErrorText(error);
@@ -68,19 +93,27 @@ EMSCRIPTEN_KEEPALIVE const char* ZelkaSearchOneSet(std::int32_t A, std::int32_t 
 }
 
 // The survey's 715 lines, one per set of four digits, with bounds brought into their limits;
-// null on an error.
+// null on an error. The survey keeps the catalogue's rule.
 EMSCRIPTEN_KEEPALIVE const char* ZelkaSearchAllSets(std::int32_t min, std::int32_t max)
 {
+    Caption.clear();
     try {
         Search.FMin = zelka::ClampBound(min);
         Search.FMax = zelka::ClampBound(max);
         TJoinedLines lines(Text);
         Search.SearchAllSets(lines);
+        Caption = zelka::SurveyCaption(Search.FMin, Search.FMax, lines.Sets(), lines.SetsWithLines());
         return Text.c_str();
     } catch (const std::exception& error) {
         ErrorText = zelka::JapaneseErrorText(error);
         return nullptr;
     }
+}
+
+// The caption of the last search's or survey's lines; empty after an error.
+EMSCRIPTEN_KEEPALIVE const char* ZelkaResultsCaption()
+{
+    return Caption.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* ZelkaErrorText()
@@ -151,6 +184,19 @@ EMSCRIPTEN_KEEPALIVE const char* ZelkaExplanatoryText()
             joined.Append(line);
         return joinedText;
     }();
+    return text.c_str();
+}
+
+// The ticket rule's switch: its caption and its hint.
+EMSCRIPTEN_KEEPALIVE const char* ZelkaInOrderCaption()
+{
+    static const std::string text(zelka::InOrderCaption);
+    return text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* ZelkaInOrderHint()
+{
+    static const std::string text(zelka::InOrderHint);
     return text.c_str();
 }
 

@@ -5,6 +5,7 @@
 # Environment: ZELKA_PAGE (the built page), ZELKA_SEARCH (zelka-search), ZELKA_AXE (axe.min.js).
 import os
 import pathlib
+import re
 import shutil
 import subprocess
 import tempfile
@@ -61,6 +62,31 @@ INITIAL_LINES = [
 
 HINT = ("左クリック⇒↑の４つの数について値が範囲内になるすべての式を表示\n"
         "右クリック⇒すべての４つの数について値が範囲内になる式を表示（３つまで）")
+
+
+IN_ORDER_HINT = "数字を並べかえず，値そのものが範囲内の整数になる式を，計算ごとに１つ表示"
+
+# Searches under the ticket rule (順番どおり), with the lines and caption the core gives them.
+IN_ORDER_CASES = [  # digits A to D, the range, the lines, the caption
+    ("1357", "10", "10", ["((1－3)＋5)＋7= 10"],
+     "1357　順番どおり　10～10　式 1 個（本質的に異なる答え 1 通り）"),
+    ("1234", "10", "10", ["((1＋2)＋3)＋4= 10", "((1×2)×3)＋4= 10", "1×((2×3)＋4)= 10"],
+     "1234　順番どおり　10～10　式 3 個（本質的に異なる答え 3 通り）"),
+    ("1199", "10", "10", ["(1＋(1÷9))×9= 10"],  # through a fraction
+     "1199　順番どおり　10～10　式 1 個（本質的に異なる答え 1 通り）"),
+    ("1357", "0", "20", [  # by value, equal values as the forms come; no value below 0
+        "((1－3)－5)＋7=  0", "((1×3)＋5)－7=  1", "(1×(3＋5))－7=  1", "(1－3)÷(5－7)=  1",
+        "1×((3＋5)－7)=  1", "1÷((3＋5)－7)=  1", "((1＋3)＋5)－7=  2", "(1－3)×(5－7)=  4",
+        "(1÷3)×(5＋7)=  4", "((1×3)－5)＋7=  5", "(1×(3－5))＋7=  5", "1×((3－5)＋7)=  5",
+        "((1＋3)－5)＋7=  6", "1－(3×(5－7))=  7", "((1×3)×5)－7=  8", "1×((3×5)－7)=  8",
+        "(1＋(3×5))－7=  9", "((1－3)＋5)＋7= 10", "((1＋3)×5)－7= 13", "((1×3)＋5)＋7= 15",
+        "(1×(3＋5))＋7= 15", "1×((3＋5)＋7)= 15", "1－((3－5)×7)= 15", "((1＋3)＋5)＋7= 16"],
+     "1357　順番どおり　0～20　式 24 個（本質的に異なる答え 23 通り）"),
+    ("0000", "10", "10", [], "0000　順番どおり　10～10　式はありません"),
+]
+
+DESKTOP = (1024, 700)
+PHONE = (390, 844)
 
 
 def ZelkaSearch(*arguments):
@@ -145,6 +171,29 @@ class ZelkaPageTest(unittest.TestCase):
 
     def Keys(self, *keys):
         self.Driver.switch_to.active_element.send_keys(*keys)
+
+    def Caption(self):
+        return self.Driver.execute_script("return document.getElementById('ResultsCaption').textContent")
+
+    def InOrderChecked(self):
+        return self.Element("CheckInOrder").get_property("checked")
+
+    def SetDigitsAndRange(self, digits, min, max):
+        for id, digit in zip(("SpinEdit1", "SpinEdit2", "SpinEdit3", "SpinEdit4"), digits):
+            self.TypeInto(id, digit)
+        self.TypeInto("SpinEditMin", min)
+        self.TypeInto("SpinEditMax", max)
+
+    def UseSize(self, size):
+        """The viewport as a device of that size; a phone's is a mobile one."""
+        width, height = size
+        self.Driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                    {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 600})
+
+    def SurveyCaption(self, min, max):
+        with_lines = sum(1 for line in self.Survey if len(line) > len("0000: "))
+        self.assertTrue(0 < with_lines < 715)
+        return f"すべての４つの数字　{min}～{max}　715 組（式があるのは {with_lines} 組）"
 
     def FocusRunByTab(self):
         self.Press(MouseButton.LEFT, "SpinEditMax")
@@ -315,6 +364,121 @@ class ZelkaPageTest(unittest.TestCase):
         self.Press(MouseButton.LEFT)
         self.assertEqual(self.Lines(), ZelkaSearch("1357"))
 
+    def test_in_order_switch_is_labelled_and_off_at_start(self):
+        self.assertFalse(self.InOrderChecked())
+        label = self.Driver.execute_script(
+            "const box = document.getElementById('CheckInOrder');"
+            "return [box.type, box.labels.length, box.labels[0].id, box.labels[0].textContent];")
+        self.assertEqual(label, ["checkbox", 1, "LabelInOrder", "順番どおり"])
+        self.assertEqual(self.Element("LabelInOrder").get_attribute("title"), IN_ORDER_HINT)
+        self.assertEqual(self.Element("CheckInOrder").get_attribute("title"), IN_ORDER_HINT)
+        self.assertTrue(self.Element("LabelInOrder").is_displayed())
+
+    def test_in_order_left_and_middle_press_list_the_digits_in_their_order(self):
+        self.Press(MouseButton.LEFT, "InOrderCaption")  # a click on the label's text checks the box
+        self.assertTrue(self.InOrderChecked())
+        for digits, min, max, lines, caption in IN_ORDER_CASES:
+            self.SetDigitsAndRange(digits, min, max)
+            for button in (MouseButton.LEFT, MouseButton.MIDDLE):
+                with self.subTest(digits=digits, min=min, max=max, button=button):
+                    self.Element("MemoKaitou").clear()
+                    self.Press(button)
+                    self.assertIsNone(self.ErrorShown())
+                    self.assertEqual(self.Lines(), lines)
+                    self.assertEqual(self.Caption(), caption)
+        # Unchecked, the catalogue's lines again.
+        self.Press(MouseButton.LEFT, "CheckInOrder")
+        self.assertFalse(self.InOrderChecked())
+        self.SetDigitsAndRange("1357", "10", "10")
+        self.Press(MouseButton.LEFT)
+        self.assertEqual(self.Lines(), ZelkaSearch("1357"))
+        self.assertEqual(self.Caption(), "1357　10～10　式 2 個（本質的に異なる答え 2 通り）")
+
+    def test_in_order_by_touch_and_keyboard_leaves_the_survey_as_it_is(self):
+        ticket = ["((1－3)＋5)＋7= 10"]
+        self.UseSize(PHONE)
+        self.Touch("LabelInOrder", 0.05)
+        self.assertTrue(self.InOrderChecked())
+        self.Touch("ButtonRun", 0.05)
+        self.assertEqual(self.Lines(), ticket)
+        self.Touch("ButtonRun", 0.8)
+        self.assertEqual(self.Lines(), self.Survey)
+        self.assertEqual(self.Caption(), self.SurveyCaption(10, 10))
+        self.Touch("CheckInOrder", 0.05)
+        self.assertFalse(self.InOrderChecked())
+        self.Touch("ButtonRun", 0.05)
+        self.assertEqual(self.Lines(), ZelkaSearch("1357"))
+
+        # The switch comes after 計算 in the tab order; Space checks and unchecks it.
+        self.FocusRunByTab()
+        self.Keys(Keys.TAB)
+        self.assertEqual(self.FocusedId(), "CheckInOrder")
+        self.Keys(Keys.SPACE)
+        self.assertTrue(self.InOrderChecked())
+        self.Keys(Keys.SHIFT, Keys.TAB)
+        self.assertEqual(self.FocusedId(), "ButtonRun")
+        self.Keys(Keys.ENTER)
+        self.assertEqual(self.Lines(), ticket)
+        self.Keys(Keys.SHIFT, Keys.ENTER)
+        self.assertEqual(self.Lines(), self.Survey)
+        self.Keys(Keys.TAB, Keys.SPACE)
+        self.assertFalse(self.InOrderChecked())
+        self.Keys(Keys.SHIFT, Keys.TAB)
+        self.Keys(Keys.ENTER)
+        self.assertEqual(self.Lines(), ZelkaSearch("1357"))
+
+    def test_caption_says_what_the_lines_are_and_how_many(self):
+        cases = [  # digits, range, button, the lines, the caption
+            ("1357", "10", "10", MouseButton.LEFT, ZelkaSearch("1357"),
+             "1357　10～10　式 2 個（本質的に異なる答え 2 通り）"),
+            ("0359", "0", "6561", MouseButton.MIDDLE, ZelkaSearch("0359", "--min", "0", "--max", "6561"), None),
+            ("0000", "10", "10", MouseButton.LEFT, [], "0000　10～10　式はありません"),
+            ("1357", "20", "10", MouseButton.LEFT, [], "1357　20～10　式はありません"),
+            ("1357", "10", "10", MouseButton.RIGHT, self.Survey, self.SurveyCaption(10, 10)),
+            ("1357", "0", "99999", MouseButton.LEFT,  # the caption names the bound the search took
+             ZelkaSearch("1357", "--min", "0", "--max", "6561"), None),
+        ]
+        for size in (DESKTOP, PHONE):
+            with self.subTest(size=size):
+                self.setUp()
+                self.UseSize(size)
+                caption = self.Element("ResultsCaption")
+                self.assertEqual(caption.get_attribute("aria-live"), "polite")
+                self.assertEqual(self.Caption(), "")
+                for digits, min, max, button, lines, expected in cases:
+                    with self.subTest(digits=digits, min=min, max=max, button=button):
+                        self.SetDigitsAndRange(digits, min, max)
+                        self.Press(button)
+                        self.assertEqual(self.Lines(), lines)
+                        self.assertEqual(self.Element("MemoKaitou").get_property("value"), "\n".join(lines))
+                        if expected is None:  # as many as the lines, fewer answers
+                            found = re.fullmatch(f"{digits}　{min}～6561　式 {len(lines)} 個"
+                                                 r"（本質的に異なる答え ([0-9]+) 通り）", self.Caption())
+                            self.assertIsNotNone(found, self.Caption())
+                            self.assertTrue(0 < int(found[1]) < len(lines))
+                        else:
+                            self.assertEqual(self.Caption(), expected)
+                        self.AssertCaptionAboveTheLines(size)
+                # An error leaves no caption of lines no longer shown.
+                self.TypeInto("SpinEdit4", "99")
+                self.Press(MouseButton.MIDDLE)
+                self.assertEqual(self.ErrorShown(), DigitRangeError("D", 4, 99))
+                self.assertEqual(self.Caption(), "")
+
+    def AssertCaptionAboveTheLines(self, size):
+        caption, memo, width, overflow = self.Driver.execute_script(
+            "const box = (id) => document.getElementById(id).getBoundingClientRect();"
+            "const c = document.getElementById('ResultsCaption');"
+            "return [box('ResultsCaption'), box('MemoKaitou'), document.documentElement.clientWidth,"
+            " c.scrollWidth - c.clientWidth];")
+        self.assertTrue(self.Element("ResultsCaption").is_displayed())
+        self.assertLessEqual(caption["bottom"], memo["top"])
+        self.assertGreater(caption["height"], 0)
+        self.assertAlmostEqual(caption["left"], memo["left"], delta=1)
+        self.assertLessEqual(caption["right"], width)
+        self.assertEqual(overflow, 0)  # the whole caption shown, wrapped if need be
+        self.assertLessEqual(width, size[0])
+
     def test_accessibility_check_finds_nothing(self):
         self.Driver.execute_script(pathlib.Path(os.environ["ZELKA_AXE"]).read_text(encoding="utf-8"))
         check = ("const done = arguments[arguments.length - 1];"
@@ -329,8 +493,23 @@ class ZelkaPageTest(unittest.TestCase):
         self.assertEqual(self.ErrorShown(), DigitRangeError("D", 4, 99))
         self.assertEqual(self.Driver.execute_async_script(check), [])
 
+    def test_accessibility_check_with_the_switch_on_and_a_caption(self):
+        self.Driver.execute_script(pathlib.Path(os.environ["ZELKA_AXE"]).read_text(encoding="utf-8"))
+        check = ("const done = arguments[arguments.length - 1];"
+                 "axe.run(document).then((r) => done(r.violations.map((v) => v.id + ': ' + v.help)),"
+                 " (e) => done(['axe failed: ' + e]));")
+        for size in (DESKTOP, PHONE):
+            with self.subTest(size=size):
+                self.UseSize(size)
+                if not self.InOrderChecked():
+                    self.Press(MouseButton.LEFT, "CheckInOrder")
+                self.Press(MouseButton.LEFT)
+                self.assertEqual(self.Caption(), IN_ORDER_CASES[0][4])
+                self.assertEqual(self.Driver.execute_async_script(check), [])
+
 if __name__ == "__main__":
     outcome = unittest.main(verbosity=2, exit=False).result
-    failed = len(outcome.failures) + len(outcome.errors)
+    # A test counts once however many of its subtests failed.
+    failed = len({getattr(test, "test_case", test).id() for test, _ in outcome.failures + outcome.errors})
     print(f"web page: {outcome.testsRun - failed} passed, {failed} failed")
     raise SystemExit(1 if failed or not outcome.wasSuccessful() else 0)
