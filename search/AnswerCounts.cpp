@@ -10,9 +10,9 @@ namespace zelka {
 
 namespace {
 
-// One step of a line: the digits it joins (sorted, four bits each, with their count) and the
-// absolute value it makes, in lowest terms; values and denominators of four digits stay
-// below 2^13.
+// One step of a line: the digits it joins, as how many of each digit (three bits each, so
+// that their order does not matter), and the absolute value it makes, in lowest terms;
+// values and denominators of four digits stay below 2^13.
 using TStepKey = std::uint64_t;
 using TAnswerKey = std::array<TStepKey, 3>;
 
@@ -25,16 +25,11 @@ struct TStepValue {
 
 TStepKey StepKeyOf(std::uint8_t letters, const TDigitSet& digits, const TFraction& absolute)
 {
-    std::array<std::uint8_t, 4> joined{};
-    std::size_t count = 0;
+    TStepKey joined = 0;
     for (std::size_t letter = 0; letter < 4; ++letter)
         if (letters >> letter & 1)
-            joined[count++] = digits[letter];
-    std::sort(joined.begin(), joined.begin() + static_cast<std::ptrdiff_t>(count));
-    TStepKey key = count;
-    for (std::size_t k = 0; k < count; ++k)
-        key = key << 4 | joined[k];
-    return (key << 13 | static_cast<std::uint32_t>(absolute.Num)) << 13 | static_cast<std::uint32_t>(absolute.Den);
+            joined += TStepKey{1} << (3 * digits[letter]);
+    return (joined << 13 | static_cast<std::uint32_t>(absolute.Num)) << 13 | static_cast<std::uint32_t>(absolute.Den);
 }
 
 // The answer's steps, sorted, and whether one makes a value that is not a whole number.

@@ -84,9 +84,10 @@ TEST(InOrderFormsTest, OneCalculationExactlyWhenTheValuesAgreeWhereDefined)
         functions.insert(functionOf[form]);
     }
     for (const std::uint16_t a : functions)
-        for (const std::uint16_t b : functions)
+        for (const std::uint16_t b : functions) {
             if (a < b)
                 EXPECT_FALSE(agree(a, b)) << forms[a] << " and " << forms[b];
+        }
     EXPECT_EQ(functions.size(), 176u);
 }
 
