@@ -85,8 +85,9 @@ TEST(InOrderFormsTest, OneCalculationExactlyWhenTheValuesAgreeWhereDefined)
     }
     for (const std::uint16_t a : functions)
         for (const std::uint16_t b : functions) {
-            if (a < b)
+            if (a < b) {
                 EXPECT_FALSE(agree(a, b)) << forms[a] << " and " << forms[b];
+            }
         }
     EXPECT_EQ(functions.size(), 176u);
 }
