@@ -37,10 +37,10 @@ void RaiseBadTemplate(std::string_view t, std::string_view problem)
     throw TRangeError("template \"" + std::string(t) + "\": " + std::string(problem));
 }
 
-void EvaluateTemplate(std::string_view t, const TDigitSet& digits, TFraction& out)
+void EvaluateTemplateSigned(std::string_view t, const TDigitSet& digits, TFraction& out)
 {
     // A character other than an operator is applied like one, and ApplyOperator fails it.
-    const TFraction value = ReadTemplate<TFraction>(
+    out = ReadTemplate<TFraction>(
         t,
         [&](std::size_t letter) {
             TFraction digit;
@@ -52,6 +52,12 @@ void EvaluateTemplate(std::string_view t, const TDigitSet& digits, TFraction& ou
             ApplyOperator(left, right, op, result);
             return result;
         });
+}
+
+void EvaluateTemplate(std::string_view t, const TDigitSet& digits, TFraction& out)
+{
+    TFraction value;
+    EvaluateTemplateSigned(t, digits, value);
     AbsFraction(value, out);
 }
 

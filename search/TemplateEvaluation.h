@@ -85,6 +85,10 @@ void ApplyOperator(const TFraction& L, const TFraction& R, char op, TFraction& o
 // with at least one operator (as RenderTemplate does).
 void EvaluateTemplate(std::string_view t, const TDigitSet& digits, TFraction& out);
 
+// EvaluateTemplate's value with its sign, as the ticket rule takes it; FailedValue/1 when it
+// divides by zero. Raises as EvaluateTemplate does.
+void EvaluateTemplateSigned(std::string_view t, const TDigitSet& digits, TFraction& out);
+
 // out := the template as text with the digits filled in, such as |((1＋5)＋7)－3|: fully
 // bracketed, the outermost brackets replaced by bars that stand for the absolute value.
 // Raises TRangeError for a character other than A to D and "+-*/", or a template that is

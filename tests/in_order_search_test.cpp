@@ -25,18 +25,9 @@ TDigitSet DigitsOfString(int string)
 // The form's exact value, signed; FailedValue when it divides by zero.
 TFraction ExactValue(std::string_view form, const TDigitSet& digits)
 {
-    return ReadTemplate<TFraction>(
-        form,
-        [&](std::size_t letter) {
-            TFraction digit;
-            IntToFraction(digits[letter], digit);
-            return digit;
-        },
-        [](char op, const TFraction& left, const TFraction& right) {
-            TFraction result;
-            ApplyOperator(left, right, op, result);
-            return result;
-        });
+    TFraction value;
+    EvaluateTemplateSigned(form, digits, value);
+    return value;
 }
 
 bool IsDefined(const TFraction& value)

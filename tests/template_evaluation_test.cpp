@@ -166,4 +166,26 @@ TEST(RenderTemplateTest, MalformedTemplatesRaiseRangeErrors)
 }
 
 }  // namespace
+TEST(EvaluateTemplateTest, SignedValueKeepsTheSignTheAbsoluteValueDrops)
+{
+    struct TCase {
+        std::string_view t;
+        TDigitSet digits;
+        TFraction signedValue;
+    };
+    const TCase cases[] = {
+        {"AB-C-D-", {1, 3, 5, 7}, {-14, 1}},
+        {"AB-CD+/", {1, 3, 5, 7}, {-1, 6}},
+        {"AB*CD*+", {1, 3, 5, 7}, {38, 1}},
+        {"ABC-/D+", {8, 3, 3, 2}, {FailedValue, 1}},
+    };
+    for (const TCase& c : cases) {
+        TFraction signedValue, absolute;
+        EvaluateTemplateSigned(c.t, c.digits, signedValue);
+        EvaluateTemplate(c.t, c.digits, absolute);
+        EXPECT_EQ(signedValue, c.signedValue) << c.t;
+        EXPECT_EQ(absolute, (TFraction{c.signedValue.Num < 0 ? -c.signedValue.Num : c.signedValue.Num, c.signedValue.Den})) << c.t;
+    }
+}
+
 }  // namespace zelka
