@@ -188,4 +188,5 @@ TEST(EvaluateTemplateTest, SignedValueKeepsTheSignTheAbsoluteValueDrops)
     }
 }
 
+}  // namespace
 }  // namespace zelka
