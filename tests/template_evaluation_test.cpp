@@ -165,7 +165,6 @@ TEST(RenderTemplateTest, MalformedTemplatesRaiseRangeErrors)
     }
 }
 
-}  // namespace
 TEST(EvaluateTemplateTest, SignedValueKeepsTheSignTheAbsoluteValueDrops)
 {
     struct TCase {
