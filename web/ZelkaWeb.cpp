@@ -62,6 +62,14 @@ std::string Text;       // the last answer, read by the page before the next cal
 std::string Caption;    // what the last answer is and how many, empty after an error
 std::string ErrorText;  // why the last call answered null, in Japanese
 
+// A core text as the page reads it, ending in a null: copied once, on its first call.
+template <const std::string_view& Text>
+const char* NullTerminated()
+{
+    static const std::string text(Text);
+    return text.c_str();
+}
+
 }  // namespace
 
 extern "C" {
@@ -143,35 +151,30 @@ EMSCRIPTEN_KEEPALIVE std::int32_t ZelkaBoundMax()
 }
 
 // The program's name, for the page's title and heading, and the captions of the components
-// with these ids. Each is copied once, as the page needs texts ending in a null.
+// with these ids.
 EMSCRIPTEN_KEEPALIVE const char* ZelkaTitle()
 {
-    static const std::string text(zelka::Title);
-    return text.c_str();
+    return NullTerminated<zelka::Title>();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* ZelkaLabelSuujiCaption()
 {
-    static const std::string text(zelka::LabelSuujiCaption);
-    return text.c_str();
+    return NullTerminated<zelka::LabelSuujiCaption>();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* ZelkaLabelHaniCaption()
 {
-    static const std::string text(zelka::LabelHaniCaption);
-    return text.c_str();
+    return NullTerminated<zelka::LabelHaniCaption>();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* ZelkaLabelTilderCaption()
 {
-    static const std::string text(zelka::LabelTilderCaption);
-    return text.c_str();
+    return NullTerminated<zelka::LabelTilderCaption>();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* ZelkaButtonRunCaption()
 {
-    static const std::string text(zelka::ButtonRunCaption);
-    return text.c_str();
+    return NullTerminated<zelka::ButtonRunCaption>();
 }
 
 // The window's first text in the text area, its lines joined by line feeds.
@@ -190,21 +193,18 @@ EMSCRIPTEN_KEEPALIVE const char* ZelkaExplanatoryText()
 // The ticket rule's switch: its caption and its hint.
 EMSCRIPTEN_KEEPALIVE const char* ZelkaInOrderCaption()
 {
-    static const std::string text(zelka::InOrderCaption);
-    return text.c_str();
+    return NullTerminated<zelka::InOrderCaption>();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* ZelkaInOrderHint()
 {
-    static const std::string text(zelka::InOrderHint);
-    return text.c_str();
+    return NullTerminated<zelka::InOrderHint>();
 }
 
 // Calculate's hint, two lines.
 EMSCRIPTEN_KEEPALIVE const char* ZelkaButtonRunHint()
 {
-    static const std::string text(zelka::ButtonRunHint);
-    return text.c_str();
+    return NullTerminated<zelka::ButtonRunHint>();
 }
 
 }  // extern "C"
