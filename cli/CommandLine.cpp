@@ -9,7 +9,9 @@
 #include "arith/ZelkaErrors.h"
 #include "cli/TableColumns.h"
 #include "search/AnswerCounts.h"
+#include "search/DigitsText.h"
 #include "search/Limits.h"
+#include "search/Utf8Text.h"
 
 namespace zelka::cli {
 
@@ -169,17 +171,13 @@ TUsageError CannotBeCombined(std::string_view first, std::string_view second)
     return TUsageError{std::string(first) + " and " + std::string(second) + " cannot be combined"};
 }
 
-std::string Quoted(std::string_view argument)
-{
-    return "'" + ShownSafely(argument) + "'";
-}
-
 TDigitSet ParseDigits(std::string_view word)
 {
-    if (word.size() != 4 || !IsDecimal(word))
-        throw TUsageError{Quoted(word) + " is not four decimal digits"};
-    return {static_cast<std::uint8_t>(word[0] - '0'), static_cast<std::uint8_t>(word[1] - '0'),
-            static_cast<std::uint8_t>(word[2] - '0'), static_cast<std::uint8_t>(word[3] - '0')};
+    try {
+        return ReadDigitsText(word);
+    } catch (const TDigitsTextError& error) {
+        throw TUsageError{error.what()};
+    }
 }
 
 // The bound given to option as text; its limits are the search's own (CheckBound), and so is
@@ -187,7 +185,7 @@ TDigitSet ParseDigits(std::string_view word)
 std::int32_t ParseBound(std::string_view option, TBound bound, std::string_view text)
 {
     if (!IsDecimal(text))
-        throw TUsageError{std::string(option) + ": " + Quoted(text) + " is not a whole number"};
+        throw TUsageError{std::string(option) + ": " + QuotedSafely(text) + " is not a whole number"};
     long long value = 0;
     try {
         if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc{}) {
@@ -202,54 +200,6 @@ std::int32_t ParseBound(std::string_view option, TBound bound, std::string_view 
     return static_cast<std::int32_t>(value);
 }
 
-// The length of the UTF-8 sequence text starts with, or 0 if it starts with none (a
-// stray or missing continuation byte, an overlong form, a surrogate, beyond U+10FFFF).
-std::size_t Utf8SequenceLength(std::string_view text)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = 0;
-    unsigned char secondLow = 0x80;
-    unsigned char secondHigh = 0xBF;
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0)
-            secondLow = 0xA0;  // no overlong forms
-        if (lead == 0xED)
-            secondHigh = 0x9F;  // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0)
-            secondLow = 0x90;
-        if (lead == 0xF4)
-            secondHigh = 0x8F;  // nothing beyond U+10FFFF
-    } else {
-        return 0;
-    }
-    if (text.size() < length || byte(1) < secondLow || byte(1) > secondHigh)
-        return 0;
-    for (std::size_t i = 2; i < length; ++i)
-        if (byte(i) < 0x80 || byte(i) > 0xBF)
-            return 0;
-    return length;
-}
-
-// The code point of the valid UTF-8 sequence of length bytes that text starts with.
-char32_t CodePointOf(std::string_view text, std::size_t length)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    if (length == 1)
-        return byte(0);
-    char32_t point = byte(0) & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i)
-        point = point << 6 | (byte(i) & 0x3F);
-    return point;
-}
-
 std::size_t ColumnsOf(std::string_view text)
 {
     std::size_t columns = 0;
@@ -262,69 +212,12 @@ std::size_t ColumnsOf(std::string_view text)
     return columns;
 }
 
-// Characters that are invisible yet change how a line reads: the line and paragraph
-// separators, and the bidirectional controls, which can make a text display in another order
-// than it was typed.
-bool ReordersOrBreaksText(char32_t point)
-{
-    return point == 0x061C || point == 0x200E || point == 0x200F || point == 0x2028 || point == 0x2029 ||
-           (point >= 0x202A && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069);
-}
-
-void AppendEscaped(unsigned char byte, std::string& shown)
-{
-    constexpr std::string_view Named = "\a\b\t\n\v\f\r";
-    constexpr std::string_view Letters = "abtnvfr";
-    constexpr std::string_view Hex = "0123456789abcdef";
-    shown += '\\';
-    if (const std::size_t named = Named.find(static_cast<char>(byte)); named != std::string_view::npos && byte != 0) {
-        shown += Letters[named];
-    } else {
-        shown += 'x';
-        shown += Hex[byte >> 4];
-        shown += Hex[byte & 0xF];
-    }
-}
-
 }  // namespace
 
 std::string_view HelpText()
 {
     static const std::string help = MakeHelp();
     return help;
-}
-
-std::string ShownSafely(std::string_view text)
-{
-    std::string shown;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = Utf8SequenceLength(text.substr(i));
-        // Controls: C0 and DEL, and C1 (U+0080 to U+009F, encoded C2 80 to C2 9F).
-        const bool control = lead < 0x20 || lead == 0x7F ||
-                             (length == 2 && lead == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0);
-        if (length >= 2 && ReordersOrBreaksText(CodePointOf(text.substr(i), length))) {
-            constexpr std::string_view Hex = "0123456789abcdef";
-            const char32_t point = CodePointOf(text.substr(i), length);
-            shown += "\\u";
-            for (int shift = 12; shift >= 0; shift -= 4)
-                shown += Hex[point >> shift & 0xF];
-            i += length;
-        } else if (length == 0 || control) {
-            const std::size_t escaped = length == 0 ? 1 : length;
-            for (std::size_t k = 0; k < escaped; ++k)
-                AppendEscaped(static_cast<unsigned char>(text[i + k]), shown);
-            i += escaped;
-        } else if (lead == '\\') {
-            shown += "\\\\";
-            ++i;
-        } else {
-            shown.append(text.substr(i, length));
-            i += length;
-        }
-    }
-    return shown;
 }
 
 TRequest ParseArguments(const std::vector<std::string_view>& arguments)
@@ -336,12 +229,18 @@ TRequest ParseArguments(const std::vector<std::string_view>& arguments)
     std::optional<std::int32_t> min;
     std::optional<std::int32_t> max;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string_view argument = arguments[i];
+        // A bound may follow its option as the next word or after "=", as in --min=5.
+        std::string_view argument = arguments[i];
+        std::optional<std::string_view> attachedValue;
+        if (argument.starts_with("--min=") || argument.starts_with("--max=")) {
+            attachedValue = argument.substr(std::string_view("--min=").size());
+            argument = argument.substr(0, std::string_view("--min").size());
+        }
         const auto modeOption = static_cast<std::size_t>(
             std::find_if(ModeOptions.begin(), ModeOptions.end(),
                          [&](const TModeOption& option) { return option.Name == argument; }) -
             ModeOptions.begin());
-        if (argument == "--help") {
+        if (argument == "--help" || argument == "-h") {
             help = true;
         } else if (argument == "--version") {
             version = true;
@@ -358,13 +257,14 @@ TRequest ParseArguments(const std::vector<std::string_view>& arguments)
             std::optional<std::int32_t>& bound = argument == "--min" ? min : max;
             if (bound)
                 throw TUsageError{std::string(argument) + " given twice"};
-            if (i + 1 == arguments.size())
+            if (!attachedValue && i + 1 == arguments.size())
                 throw TUsageError{std::string(argument) + " needs a number"};
-            bound = ParseBound(argument, argument == "--min" ? TBound::Lower : TBound::Upper, arguments[++i]);
+            bound = ParseBound(argument, argument == "--min" ? TBound::Lower : TBound::Upper,
+                               attachedValue ? *attachedValue : arguments[++i]);
         } else if (argument.starts_with("-")) {
-            throw TUsageError{"unknown option " + Quoted(argument)};
+            throw TUsageError{"unknown option " + QuotedSafely(argument)};
         } else if (!request.DigitsText.empty()) {
-            throw TUsageError{"unexpected argument " + Quoted(argument)};
+            throw TUsageError{"unexpected argument " + QuotedSafely(argument)};
         } else {
             request.Digits = ParseDigits(argument);
             request.DigitsText = argument;

@@ -34,10 +34,4 @@ TRequest ParseArguments(const std::vector<std::string_view>& arguments);
 // The text of --help.
 std::string_view HelpText();
 
-// text with control characters, bytes that are not UTF-8 and backslashes escaped as in C
-// ("\n", "\x1b", "\\"), and the line and paragraph separators and bidirectional controls
-// as "\u2028", "\u202e", so that an argument quoted in a message stays on its line, reads in
-// the order it was typed and cannot command the terminal. Other UTF-8 text is kept as it is.
-std::string ShownSafely(std::string_view text);
-
 }  // namespace zelka::cli

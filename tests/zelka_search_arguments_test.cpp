@@ -31,6 +31,31 @@ TEST(ZelkaSearchArgumentsTest, HelpGoesToStandardOutputAndNamesEveryOptionAndExi
     EXPECT_EQ(RunZelkaSearch({"1357", "--version", "--help"}).Out, run.Out);
 }
 
+// Other spellings of the same request, as a GNU program and an input method allow: each gives
+// exactly the output of the plain one.
+TEST(ZelkaSearchArgumentsTest, FullWidthDigitsAttachedBoundsAndShortHelpAreTheSameRequest)
+{
+    struct TCase {
+        std::vector<std::string> spelled;
+        std::vector<std::string> plain;
+    };
+    const TCase cases[] = {
+        {{"１３５７"}, {"1357"}},
+        {{"１3５7", "--json"}, {"1357", "--json"}},
+        {{"０００９", "--min", "0", "--max", "9"}, {"0009", "--min", "0", "--max", "9"}},
+        {{"1357", "--min=5", "--max=30"}, {"1357", "--min", "5", "--max", "30"}},
+        {{"--stats", "--max=12"}, {"--stats", "--max", "12"}},
+        {{"-h"}, {"--help"}},
+    };
+    for (const TCase& c : cases) {
+        const TRun spelled = RunZelkaSearch(c.spelled);
+        const TRun plain = RunZelkaSearch(c.plain);
+        EXPECT_EQ(spelled.ExitCode, 0) << c.spelled[0] << spelled.Err;
+        EXPECT_GT(plain.Out.size(), 20u);
+        EXPECT_EQ(spelled.Out, plain.Out) << c.spelled[0];
+    }
+}
+
 // The columns a line takes on a terminal: one for each character, two for a full-width form
 // (U+FF01 to U+FF60, encoded EF BC 81 to EF BD A0).
 std::size_t Columns(const std::string& line)
@@ -123,6 +148,17 @@ TEST(ZelkaSearchArgumentsTest, BadInputIsReportedOnStandardErrorWithExitCodeTwo)
          "zelka-search: --min: range error: lower bound is 99999999999999999999, not 0 to 6561"},
         {{"1357", "--min", ""}, "zelka-search: --min: '' is not a whole number"},
         {{"1357", "--min", "1", "--min", "2"}, "zelka-search: --min given twice"},
+        {{"1357", "--min=1", "--min", "2"}, "zelka-search: --min given twice"},
+        {{"1357", "--max="}, "zelka-search: --max: '' is not a whole number"},
+        {{"1357", "--max=6562"}, "zelka-search: --max: range error: upper bound is 6562, not 0 to 6561"},
+        {{"1357", "--max", "=5"}, "zelka-search: --max: '=5' is not a whole number"},
+        {{"1357", "--json=1"}, "zelka-search: unknown option '--json=1'"},
+        {{"1357", "-x"}, "zelka-search: unknown option '-x'"},
+        // Full-width digits are read as an input method types them; other wide forms are not digits.
+        {{"１３５"}, "zelka-search: '１３５' is not four decimal digits"},
+        {{"１３５７９"}, "zelka-search: '１３５７９' is not four decimal digits"},
+        {{"１３５Ａ"}, "zelka-search: '１３５Ａ' is not four decimal digits"},
+        {{"１３５٧"}, "zelka-search: '１３５٧' is not four decimal digits"},
         {{"1357", "--verbose"}, "zelka-search: unknown option '--verbose'"},
         {{"-1357"}, "zelka-search: unknown option '-1357'"},
         {{"--survey", "--stats"}, "zelka-search: --survey and --stats cannot be combined"},

@@ -1,0 +1,24 @@
+// Four digits typed as one word, such as 1357 or １３５７: how the command and the program's
+// argument read a digit set.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "arith/ZelkaErrors.h"
+#include "search/TemplateEvaluation.h"
+
+namespace zelka {
+
+// A word that is not four decimal digits, such as "'135' is not four decimal digits"; the
+// word is quoted safely.
+class TDigitsTextError : public TZelkaError {
+public:
+    explicit TDigitsTextError(const std::string& what) : TZelkaError(what) {}
+};
+
+// The digit set A to D that text spells: four digits, each ASCII (0–9) or full-width (０–９)
+// as an input method types them. Raises TDigitsTextError otherwise.
+TDigitSet ReadDigitsText(std::string_view text);
+
+}  // namespace zelka
