@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "search/LaneEvaluation.h"
 #include "search/Templates.h"
 #include "search/UnreducedFraction.h"
 
@@ -21,5 +22,13 @@ inline constexpr std::uint32_t NotListed = 0xFFFF'FFFF;  // above every key
 // the listed values. IntegerValueInRange made for the catalogue's values: see RootScreening.cpp.
 std::uint32_t ScreenRoots(std::span<const TUnreducedFraction> rootValues, std::span<const std::uint16_t> visits,
                           std::int32_t min, std::int32_t max, std::span<std::uint32_t> keys);
+
+// The same test for every root of sixteen digit sets side by side, as EvaluateLanes gives
+// them with TLaneNodes::All: offsets[root][lane] := the root's absolute value less min in each
+// lane where it is a whole number from min to max, and max - min + 1 in the others, so that a
+// caller can mark each lane's values without a branch, the others in one spare place.
+using TLaneOffsets = std::array<std::int16_t, LaneCount>;
+void ScreenLaneRoots(const TQuickCatalogue& catalogue, const TLaneValues& values, std::int32_t min, std::int32_t max,
+                     std::span<TLaneOffsets> offsets);
 
 }  // namespace zelka

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "arith/ZelkaErrors.h"
 #include "search/DigitSets.h"
@@ -49,38 +50,39 @@ void CountTargets(std::int32_t min, std::int32_t max, std::vector<TTargetCount>&
     if (!StartCounts(min, max, counts))
         return;
     // The whole catalogue is evaluated for LaneCount sets at once, one in each lane
-    // (LaneEvaluation.cpp), and each set's roots are screened for whole numbers in range
-    // (ScreenRoots). A set counts once for a target however many of its expressions make
-    // it: lastSet holds the number of the last set counted for each target (from 1).
-    std::vector<std::uint16_t> lastSet(counts.size(), 0);
+    // (LaneEvaluation.cpp), and every root is screened in all lanes at once (ScreenLaneRoots).
+    // A set counts once for a target however many of its expressions make it: madeBy holds
+    // a bit for each target each lane's set makes, and one spare bit where the roots not
+    // listed are marked, so that marking takes no branch.
+    const std::size_t wordCount = (counts.size() + 1 + 63) / 64;
+    std::vector<std::uint64_t> madeBy(LaneCount * wordCount);
     const TQuickCatalogue& catalogue = TQuickCatalogue::Instance();
-    const std::size_t firstRoot = catalogue.FirstRoot();
     const std::size_t templateCount = catalogue.TemplateCount();
     const TLaneKernel kernel = SearchLaneKernel();
     TLaneValues laneValues;
-    std::vector<TUnreducedFraction> rootValues(templateCount);  // of one set
-    std::vector<std::uint32_t> keys(templateCount);  // of the roots one set lists
+    std::vector<TLaneOffsets> offsets(templateCount);
     for (std::size_t first = 0; first < DigitSetCount; first += LaneCount) {
         const std::size_t laneCount = std::min(LaneCount, DigitSetCount - first);
         TLaneDigitSets batch;
         for (std::size_t lane = 0; lane < LaneCount; ++lane)
             batch[lane] = AllDigitSets[first + std::min(lane, laneCount - 1)];  // spare lanes repeat the last set
         EvaluateLanes(kernel, catalogue, batch, laneValues, TLaneNodes::All);
-        for (std::size_t lane = 0; lane < laneCount; ++lane) {
-            const auto setNumber = static_cast<std::uint16_t>(first + lane + 1);
-            for (std::size_t root = 0; root < templateCount; ++root)
-                rootValues[root] = {laneValues[firstRoot + root].Num[lane], laneValues[firstRoot + root].Den[lane]};
-            ScreenRoots(rootValues, catalogue.VisitsInRootOrder(), min, max, keys);
-            const std::int32_t strings = StringCountOfSet(batch[lane]);
-            for (const std::uint32_t key : keys) {
-                if (key == NotListed)
-                    continue;
-                const std::uint32_t index = (key >> KeyVisitBits) - static_cast<std::uint32_t>(min);
-                const bool newTarget = lastSet[index] != setNumber;
-                lastSet[index] = setNumber;
-                counts[index].Sets += newTarget;
-                counts[index].Strings += newTarget * strings;
+        ScreenLaneRoots(catalogue, laneValues, min, max, offsets);
+        std::fill(madeBy.begin(), madeBy.end(), 0);
+        for (std::size_t root = 0; root < templateCount; ++root)
+            for (std::size_t lane = 0; lane < LaneCount; ++lane) {
+                const auto offset = static_cast<std::size_t>(offsets[root][lane]);
+                madeBy[lane * wordCount + offset / 64] |= std::uint64_t{1} << (offset % 64);
             }
+        for (std::size_t lane = 0; lane < laneCount; ++lane) {
+            const std::int32_t strings = StringCountOfSet(batch[lane]);
+            madeBy[lane * wordCount + counts.size() / 64] &= ~(std::uint64_t{1} << (counts.size() % 64));  // the spare
+            for (std::size_t word = 0; word < wordCount; ++word)
+                for (std::uint64_t bits = madeBy[lane * wordCount + word]; bits != 0; bits &= bits - 1) {
+                    TTargetCount& count = counts[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
+                    ++count.Sets;
+                    count.Strings += strings;
+                }
         }
     }
 }
