@@ -1,6 +1,9 @@
-// Speed of the target statistics in process: every target of all 715 digit sets.
+// Speed of the target statistics and the table of digit sets in process: every target of all
+// 715 digit sets, and the counts of each set and of each digit string.
 #include <benchmark/benchmark.h>
 
+#include "search/ReferenceSearch.h"
+#include "search/SetsTable.h"
 #include "search/TargetStatistics.h"
 
 namespace {
@@ -16,5 +19,37 @@ void CountTargets(benchmark::State& state)
     }
 }
 BENCHMARK(CountTargets)->Args({10, 10})->Args({0, 6561})->Unit(benchmark::kMillisecond);
+
+void CountTargetsInOrder(benchmark::State& state)
+{
+    std::vector<zelka::TTargetCount> counts;
+    for (auto _ : state) {
+        zelka::CountTargetsInOrder(10, 10, counts);
+        benchmark::DoNotOptimize(counts.data());
+    }
+}
+BENCHMARK(CountTargetsInOrder)->Unit(benchmark::kMillisecond);
+
+// The table at 10, from the lanes and (as a yardstick) the plain way; the argument is 1 for
+// the ticket rule's 10,000 strings.
+void TabulateSets(benchmark::State& state)
+{
+    std::vector<zelka::TSetRow> rows;
+    for (auto _ : state) {
+        zelka::TabulateSets(10, 10, state.range(0) != 0, rows);
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+BENCHMARK(TabulateSets)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void ReferenceTabulateSets(benchmark::State& state)
+{
+    std::vector<zelka::TSetRow> rows;
+    for (auto _ : state) {
+        zelka::ReferenceTabulateSets(10, 10, state.range(0) != 0, rows);
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+BENCHMARK(ReferenceTabulateSets)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,12 +10,6 @@ namespace zelka {
 
 namespace {
 
-// One step of a line: the digits it joins, as how many of each digit (three bits each, so
-// that their order does not matter), and the absolute value it makes, in lowest terms;
-// values and denominators of four digits stay below 2^13.
-using TStepKey = std::uint64_t;
-using TAnswerKey = std::array<TStepKey, 3>;
-
 struct TStepValue {
     std::uint8_t Letters = 0;  // a bit for each of A to D joined
     TFraction Value{};
@@ -23,6 +17,9 @@ struct TStepValue {
     std::size_t StepCount = 0;
 };
 
+}  // namespace
+
+// Values and denominators of four digits stay below 2^13.
 TStepKey StepKeyOf(std::uint8_t letters, const TDigitSet& digits, const TFraction& absolute)
 {
     TStepKey joined = 0;
@@ -31,6 +28,8 @@ TStepKey StepKeyOf(std::uint8_t letters, const TDigitSet& digits, const TFractio
             joined += TStepKey{1} << (3 * digits[letter]);
     return (joined << 13 | static_cast<std::uint32_t>(absolute.Num)) << 13 | static_cast<std::uint32_t>(absolute.Den);
 }
+
+namespace {
 
 // The answer's steps, sorted, and whether one makes a value that is not a whole number.
 TAnswerKey AnswerKeyOf(std::string_view t, const TDigitSet& digits, bool& passesThroughFraction)
@@ -78,10 +77,19 @@ std::int32_t LevelOf(std::int32_t distinct, bool fraction)
     return distinct <= 6 ? 2 : 1;
 }
 
-TAnswerCounts CountAnswers(const TZelkaSearch& search, const TDigitSet& digits)
+TAnswerCounts CountsOfAnswers(std::int32_t lines, std::span<TAnswerKey> answers, bool everyPassesThroughFraction)
 {
     TAnswerCounts counts;
-    counts.Lines = static_cast<std::int32_t>(search.FResults.Count());
+    counts.Lines = lines;
+    std::sort(answers.begin(), answers.end());
+    counts.Distinct = static_cast<std::int32_t>(std::unique(answers.begin(), answers.end()) - answers.begin());
+    counts.Fraction = lines > 0 && everyPassesThroughFraction;
+    counts.Level = LevelOf(counts.Distinct, counts.Fraction);
+    return counts;
+}
+
+TAnswerCounts CountAnswers(const TZelkaSearch& search, const TDigitSet& digits)
+{
     std::vector<TAnswerKey> answers;
     answers.reserve(search.FResults.Count());
     bool everyPassesThroughFraction = true;
@@ -90,11 +98,7 @@ TAnswerCounts CountAnswers(const TZelkaSearch& search, const TDigitSet& digits)
         answers.push_back(AnswerKeyOf(search.ResultLine(index).Template, digits, passesThroughFraction));
         everyPassesThroughFraction = everyPassesThroughFraction && passesThroughFraction;
     }
-    std::sort(answers.begin(), answers.end());
-    counts.Distinct = static_cast<std::int32_t>(std::unique(answers.begin(), answers.end()) - answers.begin());
-    counts.Fraction = counts.Lines > 0 && everyPassesThroughFraction;
-    counts.Level = LevelOf(counts.Distinct, counts.Fraction);
-    return counts;
+    return CountsOfAnswers(static_cast<std::int32_t>(search.FResults.Count()), answers, everyPassesThroughFraction);
 }
 
 TAnswerCounts CountAnswersOf(const TDigitSet& digits, std::int32_t min, std::int32_t max, bool inOrder)

@@ -3,7 +3,9 @@
 // and a level from 1 (easy) to 5 (hard).
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "search/ZelkaSearch.h"
@@ -20,6 +22,19 @@ struct TAnswerCounts {
     bool Fraction = false;
     std::int32_t Level = 0;  // see LevelRule
 };
+
+// One step of an answer: the digits it joins, as how many of each digit (three bits each, so
+// that their order does not matter), and the absolute value it makes, in lowest terms.
+using TStepKey = std::uint64_t;
+// An answer's three steps, sorted: two answers are the same when their keys are equal.
+using TAnswerKey = std::array<TStepKey, 3>;
+
+// The step that joins the letters (a bit for each of A to D) of digits into absolute.
+TStepKey StepKeyOf(std::uint8_t letters, const TDigitSet& digits, const TFraction& absolute);
+
+// The counts of lines whose answers are answers (sorted here), when every one of them passes
+// through a value that is not a whole number or not.
+TAnswerCounts CountsOfAnswers(std::int32_t lines, std::span<TAnswerKey> answers, bool everyPassesThroughFraction);
 
 // The counts of the lines search.FResults holds for digits.
 TAnswerCounts CountAnswers(const TZelkaSearch& search, const TDigitSet& digits);

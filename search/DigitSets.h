@@ -1,4 +1,5 @@
-// The digit sets a survey goes through: the 715 non-decreasing digit strings 0000 to 9999.
+// The digit sets a survey goes through: the 715 non-decreasing digit strings 0000 to 9999;
+// and the 10,000 digit strings.
 #pragma once
 
 #include <array>
@@ -21,5 +22,14 @@ inline constexpr std::array<TDigitSet, DigitSetCount> AllDigitSets = [] {
                     sets[count++] = {a, b, c, d};
     return sets;
 }();
+
+// The digit strings 0000 to 9999 the ticket rule goes through, each its own digits in order.
+inline constexpr int DigitStringCount = 10000;
+
+constexpr TDigitSet DigitStringOf(int string)
+{
+    return {static_cast<std::uint8_t>(string / 1000), static_cast<std::uint8_t>(string / 100 % 10),
+            static_cast<std::uint8_t>(string / 10 % 10), static_cast<std::uint8_t>(string % 10)};
+}
 
 }  // namespace zelka

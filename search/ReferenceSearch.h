@@ -3,6 +3,7 @@
 // AddResult. The tests, the fuzz targets and the benchmarks (as a yardstick) use it.
 #pragma once
 
+#include "search/SetsTable.h"
 #include "search/ZelkaSearch.h"
 
 namespace zelka {
@@ -14,5 +15,9 @@ void ReferenceSearchOneSet(TZelkaSearch& search, const TDigitSet& digits);
 // What search.SearchAllSets gives, the plain way: ReferenceSearchOneSet for each of the
 // 715 digit sets, and a line of its first three result lines.
 void ReferenceSearchAllSets(TZelkaSearch& search, TOutputLines& lines);
+
+// What TabulateSets gives, the plain way: a search of each set or string, and CountAnswers
+// of its lines.
+void ReferenceTabulateSets(std::int32_t min, std::int32_t max, bool inOrder, std::vector<TSetRow>& rows);
 
 }  // namespace zelka

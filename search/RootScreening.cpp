@@ -3,6 +3,7 @@
 #include "search/RootScreening.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace zelka {
 
@@ -59,6 +60,29 @@ ZELKA_ALSO_FOR_AVX2 void ScreenLaneRoots(const TQuickCatalogue& catalogue, const
             const bool inRange = (den != 0) & (static_cast<float>(whole) == quotient) & (whole >= min) & (whole <= max);
             offsetsOf[root][lane] = static_cast<std::int16_t>(inRange ? whole - min : spare);
         }
+    }
+}
+
+// Products stay below 6561 * 6561, well inside 32 bits.
+ZELKA_ALSO_FOR_AVX2 void MarkLaneRootsInRange(const TQuickCatalogue& catalogue, const TLaneValues& values,
+                                              std::int32_t min, std::int32_t max, std::span<TLaneFlags> inRange,
+                                              std::span<std::uint8_t> anyInRange)
+{
+    const TLaneValue* __restrict roots = values.data() + catalogue.FirstRoot();
+    TLaneFlags* __restrict flagsOf = inRange.data();
+    std::uint8_t* __restrict anyOf = anyInRange.data();
+    for (std::size_t root = 0; root < catalogue.TemplateCount(); ++root)
+        for (std::size_t lane = 0; lane < LaneCount; ++lane) {
+            const std::int32_t num = std::abs(std::int32_t{roots[root].Num[lane]});
+            const std::int32_t den = std::abs(std::int32_t{roots[root].Den[lane]});
+            flagsOf[root][lane] = static_cast<std::int16_t>((den != 0) & (num >= min * den) & (num <= max * den));
+        }
+    // Each root's sixteen flags read as four words: any flag set makes them nonzero. A loop of
+    // its own, as the loop above is made SIMD code only alone.
+    for (std::size_t root = 0; root < catalogue.TemplateCount(); ++root) {
+        std::array<std::uint64_t, 4> words;
+        std::memcpy(words.data(), flagsOf[root].data(), sizeof words);
+        anyOf[root] = (words[0] | words[1] | words[2] | words[3]) != 0;
     }
 }
 

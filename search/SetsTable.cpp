@@ -1,34 +1,191 @@
-// The table of digit sets: a search of each set or string, and its counts.
+// The table of digit sets: the catalogue (or under the ticket rule the in-order forms)
+// evaluated for sixteen sets or strings side by side, every root screened in all lanes at
+// once, and the few lines in range counted from the lanes' values. ReferenceTabulateSets is
+// the plain way, a search of each, which the tests hold this to.
 #include "search/SetsTable.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <numeric>
+
 #include "search/DigitSets.h"
+#include "search/InOrderForms.h"
+#include "search/LaneEvaluation.h"
 #include "search/Limits.h"
+#include "search/RootScreening.h"
 
 namespace zelka {
+
+namespace {
+
+// What counting answers needs of a catalogue beyond its values: the letters each node joins,
+// and for each root the two steps below it (every template has three operators).
+struct TAnswerSteps {
+    std::vector<std::uint8_t> Letters;
+    std::vector<std::array<std::uint16_t, 2>> InnerSteps;
+};
+
+TAnswerSteps AnswerStepsOf(const TQuickCatalogue& catalogue)
+{
+    const std::span<const TCatalogueNode> nodes = catalogue.NodeList();
+    TAnswerSteps steps;
+    steps.Letters.resize(nodes.size());
+    for (std::size_t node = 0; node < nodes.size(); ++node)
+        steps.Letters[node] = node < 4 ? static_cast<std::uint8_t>(1u << node)
+                                       : steps.Letters[nodes[node].Left] | steps.Letters[nodes[node].Right];
+    for (std::size_t root = 0; root < catalogue.TemplateCount(); ++root) {
+        std::array<std::uint16_t, 2> inner{};
+        std::size_t count = 0;
+        const TCatalogueNode& top = nodes[catalogue.FirstRoot() + root];
+        for (const std::uint16_t operand : {top.Left, top.Right}) {
+            if (operand < 4)
+                continue;
+            inner[count++] = operand;
+            for (const std::uint16_t below : {nodes[operand].Left, nodes[operand].Right})
+                if (below >= 4)
+                    inner[count++] = below;
+        }
+        steps.InnerSteps.push_back(inner);
+    }
+    return steps;
+}
+
+// Under the ticket rule a calculation is listed once, as its first form defined for the digits:
+// for each root, the roots of the forms before it that are the same function.
+std::vector<std::vector<std::uint16_t>> EarlierFormsOfSameFunction(const TQuickCatalogue& catalogue)
+{
+    const std::span<const std::uint16_t> functionOf = InOrderFunctionOf();
+    std::vector<std::vector<std::uint16_t>> earlier(catalogue.TemplateCount());
+    for (std::size_t root = 0; root < catalogue.TemplateCount(); ++root) {
+        const std::size_t form = InOrderFormCount - 1 - catalogue.VisitOfRoot(root);
+        for (std::size_t before = 0; before < form; ++before)
+            if (functionOf[before] == functionOf[form])
+                earlier[root].push_back(static_cast<std::uint16_t>(
+                    catalogue.RootOfVisit(InOrderFormCount - 1 - before)));
+    }
+    return earlier;
+}
+
+// The rows of one batch of digit sets or strings, lanes 0 to laneCount - 1.
+class TBatchCounter {
+public:
+    TBatchCounter(const TQuickCatalogue& catalogue, bool inOrder, std::int32_t min, std::int32_t max)
+        : FCatalogue(catalogue), FInOrder(inOrder), FMin(min), FMax(max), FSteps(AnswerStepsOf(catalogue)),
+          FInRange(catalogue.TemplateCount()), FAnyInRange(catalogue.TemplateCount())
+    {
+        if (inOrder)
+            FEarlierForms = EarlierFormsOfSameFunction(catalogue);
+    }
+
+    void AddRows(const TLaneDigitSets& batch, std::size_t laneCount, std::vector<TSetRow>& rows)
+    {
+        EvaluateLanes(SearchLaneKernel(), FCatalogue, batch, FValues, TLaneNodes::All);
+        MarkLaneRootsInRange(FCatalogue, FValues, FMin, FMax, FInRange, FAnyInRange);
+        for (auto& roots : FListedRoots)
+            roots.clear();
+        for (std::size_t root = 0; root < FInRange.size(); ++root) {
+            if (FAnyInRange[root] == 0)
+                continue;
+            const TLaneValue& value = FValues[FCatalogue.FirstRoot() + root];
+            // The flags, 0 or 1 in 16 bits each, as four words of four lanes (little-endian, as
+            // x86-64 and WebAssembly are): each set bit is a lane in range.
+            std::array<std::uint64_t, 4> words;
+            std::memcpy(words.data(), FInRange[root].data(), sizeof words);
+            for (std::size_t word = 0; word < words.size(); ++word)
+                for (std::uint64_t bits = words[word]; bits != 0; bits &= bits - 1) {
+                    const std::size_t lane = 4 * word + static_cast<std::size_t>(std::countr_zero(bits)) / 16;
+                    const std::int32_t num = std::abs(std::int32_t{value.Num[lane]});
+                    const std::int32_t den = std::abs(std::int32_t{value.Den[lane]});
+                    if (lane < laneCount && num % den == 0)
+                        FListedRoots[lane].push_back({static_cast<std::uint16_t>(root), num / den});
+                }
+        }
+        for (std::size_t lane = 0; lane < laneCount; ++lane)
+            rows.push_back({batch[lane], CountsOfLane(batch[lane], lane)});
+    }
+
+private:
+    TAnswerCounts CountsOfLane(const TDigitSet& digits, std::size_t lane)
+    {
+        FAnswers.clear();
+        bool everyPassesThroughFraction = true;
+        const std::size_t pattern = DigitPatternOf(digits);
+        for (const auto [root, whole] : FListedRoots[lane]) {
+            const TLaneValue& value = FValues[FCatalogue.FirstRoot() + root];
+            if (FInOrder) {
+                // The value itself must be in range, not only its absolute value, and an
+                // earlier defined form of the same calculation is listed instead of this one.
+                if (value.Num[lane] != 0 && (value.Num[lane] < 0) != (value.Den[lane] < 0))
+                    continue;
+                const auto defined = [&](std::uint16_t earlier) {
+                    return FValues[FCatalogue.FirstRoot() + earlier].Den[lane] != 0;
+                };
+                if (std::any_of(FEarlierForms[root].begin(), FEarlierForms[root].end(), defined))
+                    continue;
+            } else if (FCatalogue.RepeatsRendering(FCatalogue.VisitOfRoot(root), pattern)) {
+                continue;  // listed once, as the first template that renders so
+            }
+            TAnswerKey key;
+            bool passesThroughFraction = false;
+            for (std::size_t step = 0; step < 2; ++step) {
+                const std::uint16_t node = FSteps.InnerSteps[root][step];
+                const std::int32_t num = std::abs(std::int32_t{FValues[node].Num[lane]});
+                const std::int32_t den = std::abs(std::int32_t{FValues[node].Den[lane]});
+                const std::int32_t divisor = std::gcd(num, den);
+                passesThroughFraction = passesThroughFraction || den != divisor;
+                key[step] = StepKeyOf(FSteps.Letters[node], digits, TFraction{num / divisor, den / divisor});
+            }
+            key[2] = StepKeyOf(0xF, digits, TFraction{whole, 1});
+            std::sort(key.begin(), key.end());
+            FAnswers.push_back(key);
+            everyPassesThroughFraction = everyPassesThroughFraction && passesThroughFraction;
+        }
+        return CountsOfAnswers(static_cast<std::int32_t>(FAnswers.size()), FAnswers, everyPassesThroughFraction);
+    }
+
+    const TQuickCatalogue& FCatalogue;
+    bool FInOrder;
+    std::int32_t FMin;
+    std::int32_t FMax;
+    TAnswerSteps FSteps;
+    std::vector<std::vector<std::uint16_t>> FEarlierForms;  // under the ticket rule
+    TLaneValues FValues;
+    std::vector<TLaneFlags> FInRange;
+    std::vector<std::uint8_t> FAnyInRange;
+    // Each lane's roots whose absolute value is a whole number in range, and that number.
+    struct TListedRoot {
+        std::uint16_t Root;
+        std::int32_t Whole;
+    };
+    std::array<std::vector<TListedRoot>, LaneCount> FListedRoots;
+    std::vector<TAnswerKey> FAnswers;
+};
+
+}  // namespace
 
 void TabulateSets(std::int32_t min, std::int32_t max, bool inOrder, std::vector<TSetRow>& rows)
 {
     CheckBound(TBound::Lower, min);
     CheckBound(TBound::Upper, max);
     rows.clear();
-    TZelkaSearch search;
-    search.FMin = min;
-    search.FMax = max;
-    search.FInOrder = inOrder;
-    const auto addRow = [&](const TDigitSet& digits) {
-        search.SearchOneSet(digits[0], digits[1], digits[2], digits[3]);
-        rows.push_back({digits, CountAnswers(search, digits)});
-    };
-    if (!inOrder) {
-        rows.reserve(DigitSetCount);
-        for (const TDigitSet& digits : AllDigitSets)
-            addRow(digits);
+    const std::size_t count = inOrder ? DigitStringCount : DigitSetCount;
+    rows.reserve(count);
+    if (min > max) {  // nothing in range
+        for (std::size_t k = 0; k < count; ++k)
+            rows.push_back({inOrder ? DigitStringOf(static_cast<int>(k)) : AllDigitSets[k], TAnswerCounts{}});
         return;
     }
-    rows.reserve(10000);
-    for (int string = 0; string < 10000; ++string)
-        addRow({static_cast<std::uint8_t>(string / 1000), static_cast<std::uint8_t>(string / 100 % 10),
-                static_cast<std::uint8_t>(string / 10 % 10), static_cast<std::uint8_t>(string % 10)});
+    TBatchCounter counter(inOrder ? InOrderCatalogue() : TQuickCatalogue::Instance(), inOrder, min, max);
+    for (std::size_t first = 0; first < count; first += LaneCount) {
+        const std::size_t laneCount = std::min(LaneCount, count - first);
+        TLaneDigitSets batch;
+        for (std::size_t lane = 0; lane < LaneCount; ++lane) {
+            const std::size_t k = first + std::min(lane, laneCount - 1);  // spare lanes repeat the last
+            batch[lane] = inOrder ? DigitStringOf(static_cast<int>(k)) : AllDigitSets[k];
+        }
+        counter.AddRows(batch, laneCount, rows);
+    }
 }
 
 }  // namespace zelka

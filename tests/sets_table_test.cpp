@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "arith/ZelkaErrors.h"
+#include "search/ReferenceSearch.h"
 #include "search/SetsTable.h"
 
 namespace zelka {
@@ -31,6 +32,36 @@ TEST(SetsTableTest, InOrderOneRowForEachDigitString)
     ASSERT_EQ(rows.size(), 10000u);
     EXPECT_EQ(rows[1357].Digits, (TDigitSet{1, 3, 5, 7}));
     EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const TSetRow& r) { return r.Counts.Lines > 0; }), 5878);
+}
+
+bool operator==(const TAnswerCounts& a, const TAnswerCounts& b)
+{
+    return a.Lines == b.Lines && a.Distinct == b.Distinct && a.Fraction == b.Fraction && a.Level == b.Level;
+}
+
+// The table from the lanes, row for row as the plain search of each set or string gives it.
+TEST(SetsTableTest, SameRowsAsThePlainSearchOfEach)
+{
+    struct TRange {
+        std::int32_t min, max;
+    };
+    // One target, the edges of the limits, every value, a wide range, and none.
+    const TRange ranges[] = {{10, 10}, {0, 0}, {24, 24}, {6561, 6561}, {0, 6561}, {50, 200}, {11, 10}};
+    for (const bool inOrder : {false, true})
+        for (const TRange& range : ranges) {
+            std::vector<TSetRow> rows, expected;
+            TabulateSets(range.min, range.max, inOrder, rows);
+            ReferenceTabulateSets(range.min, range.max, inOrder, expected);
+            ASSERT_EQ(rows.size(), expected.size());
+            for (std::size_t k = 0; k < rows.size(); ++k) {
+                ASSERT_EQ(rows[k].Digits, expected[k].Digits);
+                ASSERT_TRUE(rows[k].Counts == expected[k].Counts)
+                    << range.min << ".." << range.max << (inOrder ? " in order, " : ", ") << int(rows[k].Digits[0])
+                    << int(rows[k].Digits[1]) << int(rows[k].Digits[2]) << int(rows[k].Digits[3]) << ": lines "
+                    << rows[k].Counts.Lines << " against " << expected[k].Counts.Lines << ", distinct "
+                    << rows[k].Counts.Distinct << " against " << expected[k].Counts.Distinct;
+            }
+        }
 }
 
 TEST(SetsTableTest, BoundsOutsideTheLimitsAreRangeErrors)
