@@ -65,15 +65,18 @@ ZELKA_ALSO_FOR_AVX2 void ScreenLaneRoots(const TQuickCatalogue& catalogue, const
 
 // Products stay below 6561 * 6561, well inside 32 bits.
 ZELKA_ALSO_FOR_AVX2 void MarkLaneRootsInRange(const TQuickCatalogue& catalogue, const TLaneValues& values,
-                                              std::int32_t min, std::int32_t max, std::span<TLaneFlags> inRange,
-                                              std::span<std::uint8_t> anyInRange)
+                                              std::int32_t min, std::int32_t max, bool valueItself,
+                                              std::span<TLaneFlags> inRange, std::span<std::uint8_t> anyInRange)
 {
     const TLaneValue* __restrict roots = values.data() + catalogue.FirstRoot();
     TLaneFlags* __restrict flagsOf = inRange.data();
     std::uint8_t* __restrict anyOf = anyInRange.data();
     for (std::size_t root = 0; root < catalogue.TemplateCount(); ++root)
         for (std::size_t lane = 0; lane < LaneCount; ++lane) {
-            const std::int32_t num = std::abs(std::int32_t{roots[root].Num[lane]});
+            // The value itself is num / den with the denominator's sign moved to the numerator.
+            const std::int32_t signedNum = roots[root].Den[lane] < 0 ? -std::int32_t{roots[root].Num[lane]}
+                                                                      : std::int32_t{roots[root].Num[lane]};
+            const std::int32_t num = valueItself ? signedNum : std::abs(signedNum);
             const std::int32_t den = std::abs(std::int32_t{roots[root].Den[lane]});
             flagsOf[root][lane] = static_cast<std::int16_t>((den != 0) & (num >= min * den) & (num <= max * den));
         }

@@ -81,7 +81,7 @@ public:
     void AddRows(const TLaneDigitSets& batch, std::size_t laneCount, std::vector<TSetRow>& rows)
     {
         EvaluateLanes(SearchLaneKernel(), FCatalogue, batch, FValues, TLaneNodes::All);
-        MarkLaneRootsInRange(FCatalogue, FValues, FMin, FMax, FInRange, FAnyInRange);
+        MarkLaneRootsInRange(FCatalogue, FValues, FMin, FMax, FInOrder, FInRange, FAnyInRange);
         for (auto& roots : FListedRoots)
             roots.clear();
         for (std::size_t root = 0; root < FInRange.size(); ++root) {
@@ -112,12 +112,9 @@ private:
         bool everyPassesThroughFraction = true;
         const std::size_t pattern = DigitPatternOf(digits);
         for (const auto [root, whole] : FListedRoots[lane]) {
-            const TLaneValue& value = FValues[FCatalogue.FirstRoot() + root];
             if (FInOrder) {
-                // The value itself must be in range, not only its absolute value, and an
-                // earlier defined form of the same calculation is listed instead of this one.
-                if (value.Num[lane] != 0 && (value.Num[lane] < 0) != (value.Den[lane] < 0))
-                    continue;
+                // An earlier defined form of the same calculation is listed instead of this
+                // one (the value itself is in range, as MarkLaneRootsInRange tested).
                 const auto defined = [&](std::uint16_t earlier) {
                     return FValues[FCatalogue.FirstRoot() + earlier].Den[lane] != 0;
                 };
