@@ -1,18 +1,47 @@
 // The rows of zelka-search's tables as text, in the order of their columns.
 #include "cli/TableColumns.h"
 
+#include <array>
+#include <charconv>
+
 namespace zelka::cli {
+
+namespace {
+
+// Appends number in decimal: the rows are many, and to_chars into the row costs least.
+void AppendNumber(std::string& text, std::int32_t number)
+{
+    std::array<char, 12> digits;
+    text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr);
+}
+
+}  // namespace
 
 std::string TargetCountText(const TTargetCount& count)
 {
-    return std::to_string(count.Target) + '\t' + std::to_string(count.Sets) + '\t' + std::to_string(count.Strings);
+    std::string text;
+    text.reserve(32);
+    AppendNumber(text, count.Target);
+    text += '\t';
+    AppendNumber(text, count.Sets);
+    text += '\t';
+    AppendNumber(text, count.Strings);
+    return text;
 }
 
 std::string SetRowText(const TSetRow& row)
 {
     const TAnswerCounts& counts = row.Counts;
-    return DigitsText(row.Digits) + '\t' + std::to_string(counts.Lines) + '\t' + std::to_string(counts.Distinct) +
-           '\t' + (counts.Fraction ? "yes" : "no") + '\t' + std::to_string(counts.Level);
+    std::string text;
+    text.reserve(32);
+    text += DigitsText(row.Digits);
+    text += '\t';
+    AppendNumber(text, counts.Lines);
+    text += '\t';
+    AppendNumber(text, counts.Distinct);
+    text += counts.Fraction ? "\tyes\t" : "\tno\t";
+    AppendNumber(text, counts.Level);
+    return text;
 }
 
 std::string DigitsText(const TDigitSet& digits)

@@ -57,20 +57,23 @@ void RunStatistics(const TRequest& request)
         zelka::CountTargetsInOrder(request.Min, request.Max, counts);
     else
         zelka::CountTargets(request.Min, request.Max, counts);
-    if (!request.Json)
-        WriteLine(JoinedColumns(StatisticsColumns, "\t"));
+    // The lines are many and short: they are gathered and written at once.
+    std::string table = request.Json ? "" : JoinedColumns(StatisticsColumns, "\t") + '\n';
+    table.reserve(counts.size() * 32);
     for (const zelka::TTargetCount& count : counts)
-        WriteLine(request.Json ? TargetCountJson(count) : TargetCountText(count));
+        table.append(request.Json ? TargetCountJson(count) : TargetCountText(count)).push_back('\n');
+    WriteOutput(table);
 }
 
 void RunSets(const TRequest& request)
 {
     std::vector<zelka::TSetRow> rows;
     zelka::TabulateSets(request.Min, request.Max, request.InOrder, rows);
-    if (!request.Json)
-        WriteLine(JoinedColumns(SetsColumns, "\t"));
+    std::string table = request.Json ? "" : JoinedColumns(SetsColumns, "\t") + '\n';
+    table.reserve(rows.size() * 32);
     for (const zelka::TSetRow& row : rows)
-        WriteLine(request.Json ? SetRowJson(row) : SetRowText(row));
+        table.append(request.Json ? SetRowJson(row) : SetRowText(row)).push_back('\n');
+    WriteOutput(table);
 }
 
 void Run(const TRequest& request)

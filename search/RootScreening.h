@@ -33,8 +33,9 @@ void ScreenLaneRoots(const TQuickCatalogue& catalogue, const TLaneValues& values
 
 // A cheaper first test for when few roots are in range: inRange[root][lane] := 1 in each lane
 // where the root is defined and its absolute value (or with valueItself its value), whole or
-// not, lies from min to max, tested by multiplying; anyInRange[root] := 1 when some lane's
-// is, so that most roots are passed over at once.
+// not, lies from min to max, tested by multiplying, and rarely in a lane where it does not
+// when min = max; anyInRange[root] := 1 when some lane's is, so that most roots are passed
+// over at once. A set flag needs the exact test.
 using TLaneFlags = std::array<std::int16_t, LaneCount>;
 void MarkLaneRootsInRange(const TQuickCatalogue& catalogue, const TLaneValues& values, std::int32_t min,
                           std::int32_t max, bool valueItself, std::span<TLaneFlags> inRange,

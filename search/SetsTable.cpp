@@ -95,9 +95,12 @@ public:
             for (std::size_t word = 0; word < words.size(); ++word)
                 for (std::uint64_t bits = words[word]; bits != 0; bits &= bits - 1) {
                     const std::size_t lane = 4 * word + static_cast<std::size_t>(std::countr_zero(bits)) / 16;
-                    const std::int32_t num = std::abs(std::int32_t{value.Num[lane]});
+                    // The exact test: the value itself, or its absolute value, whole and in range.
+                    const std::int32_t signedNum = value.Den[lane] < 0 ? -std::int32_t{value.Num[lane]}
+                                                                       : std::int32_t{value.Num[lane]};
+                    const std::int32_t num = FInOrder ? signedNum : std::abs(signedNum);
                     const std::int32_t den = std::abs(std::int32_t{value.Den[lane]});
-                    if (lane < laneCount && num % den == 0)
+                    if (lane < laneCount && den != 0 && num % den == 0 && num / den >= FMin && num / den <= FMax)
                         FListedRoots[lane].push_back({static_cast<std::uint16_t>(root), num / den});
                 }
         }
