@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace zelka {
@@ -47,14 +48,17 @@ const TFormTexts& Forms()
 constexpr std::uint64_t Prime = 2'147'483'647;  // 2^31 - 1
 constexpr std::uint64_t Undefined = Prime;  // no residue
 
+// The inverse of x modulo Prime, 0 < x < Prime, by the extended Euclidean algorithm: a few
+// dozen steps, where Fermat's x^(p - 2) takes sixty multiplications.
 std::uint64_t Inverse(std::uint64_t x)
 {
-    // Fermat: x^(p - 2).
-    std::uint64_t result = 1;
-    for (std::uint64_t power = Prime - 2; power != 0; power >>= 1, x = x * x % Prime)
-        if (power & 1)
-            result = result * x % Prime;
-    return result;
+    std::int64_t r0 = Prime, r1 = static_cast<std::int64_t>(x), t0 = 0, t1 = 1;
+    while (r1 != 0) {
+        const std::int64_t q = r0 / r1;
+        std::tie(r0, r1) = std::make_tuple(r1, r0 - q * r1);
+        std::tie(t0, t1) = std::make_tuple(t1, t0 - q * t1);
+    }
+    return static_cast<std::uint64_t>(t0 < 0 ? t0 + static_cast<std::int64_t>(Prime) : t0);
 }
 
 std::uint64_t ApplyModulo(char op, std::uint64_t l, std::uint64_t r)
