@@ -45,14 +45,17 @@ ZELKA_ALSO_FOR_AVX2 std::uint32_t ScreenRoots(std::span<const TUnreducedFraction
 
 // ScreenRoots' test lane by lane, a loop the compiler turns into SIMD code as well.
 ZELKA_ALSO_FOR_AVX2 void ScreenLaneRoots(const TQuickCatalogue& catalogue, const TLaneValues& values, std::int32_t min,
-                                         std::int32_t max, std::span<TLaneOffsets> offsets)
+                                         std::int32_t max, bool valueItself, std::span<TLaneOffsets> offsets)
 {
     const TLaneValue* __restrict roots = values.data() + catalogue.FirstRoot();
     TLaneOffsets* __restrict offsetsOf = offsets.data();
     const std::int32_t spare = max - min + 1;
     for (std::size_t root = 0; root < catalogue.TemplateCount(); ++root) {
         for (std::size_t lane = 0; lane < LaneCount; ++lane) {
-            const std::int32_t num = std::abs(std::int32_t{roots[root].Num[lane]});
+            // The value itself is num / den with the denominator's sign moved to the numerator.
+            const std::int32_t signedNum = roots[root].Den[lane] < 0 ? -std::int32_t{roots[root].Num[lane]}
+                                                                      : std::int32_t{roots[root].Num[lane]};
+            const std::int32_t num = valueItself ? signedNum : std::abs(signedNum);
             const std::int32_t den = std::abs(std::int32_t{roots[root].Den[lane]});
             const std::int32_t divisor = den + (den == 0);
             const float quotient = static_cast<float>(num) / static_cast<float>(divisor);

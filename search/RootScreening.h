@@ -24,12 +24,13 @@ std::uint32_t ScreenRoots(std::span<const TUnreducedFraction> rootValues, std::s
                           std::int32_t min, std::int32_t max, std::span<std::uint32_t> keys);
 
 // The same test for every root of sixteen digit sets side by side, as EvaluateLanes gives
-// them with TLaneNodes::All: offsets[root][lane] := the root's absolute value less min in each
-// lane where it is a whole number from min to max, and max - min + 1 in the others, so that a
-// caller can mark each lane's values without a branch, the others in one spare place.
+// them with TLaneNodes::All, of the absolute value or with valueItself of the value itself:
+// offsets[root][lane] := the value less min in each lane where it is a whole number from min
+// to max, and max - min + 1 in the others, so that a caller can mark each lane's values without
+// a branch, the others in one spare place.
 using TLaneOffsets = std::array<std::int16_t, LaneCount>;
 void ScreenLaneRoots(const TQuickCatalogue& catalogue, const TLaneValues& values, std::int32_t min, std::int32_t max,
-                     std::span<TLaneOffsets> offsets);
+                     bool valueItself, std::span<TLaneOffsets> offsets);
 
 // A cheaper first test for when few roots are in range: inRange[root][lane] := 1 in each lane
 // where the root is defined and its absolute value (or with valueItself its value), whole or

@@ -67,7 +67,7 @@ void CountTargets(std::int32_t min, std::int32_t max, std::vector<TTargetCount>&
         for (std::size_t lane = 0; lane < LaneCount; ++lane)
             batch[lane] = AllDigitSets[first + std::min(lane, laneCount - 1)];  // spare lanes repeat the last set
         EvaluateLanes(kernel, catalogue, batch, laneValues, TLaneNodes::All);
-        ScreenLaneRoots(catalogue, laneValues, min, max, offsets);
+        ScreenLaneRoots(catalogue, laneValues, min, max, false, offsets);
         std::fill(madeBy.begin(), madeBy.end(), 0);
         for (std::size_t root = 0; root < templateCount; ++root)
             for (std::size_t lane = 0; lane < LaneCount; ++lane) {
@@ -91,31 +91,69 @@ void CountTargetsInOrder(std::int32_t min, std::int32_t max, std::vector<TTarget
 {
     if (!StartCounts(min, max, counts))
         return;
-    // Set by set, and each set's strings, its digits' distinct orders, in turn: a string and a
-    // set count once for a target however many forms make it (numbered from 1, as above).
-    std::vector<std::uint16_t> lastSet(counts.size(), 0), lastString(counts.size(), 0);
-    std::uint16_t setNumber = 0, stringNumber = 0;
-    const TQuickCatalogue& catalogue = InOrderCatalogue();
-    const std::size_t firstRoot = catalogue.FirstRoot();
-    TQuickCatalogue::TNodeValues values;
-    for (const TDigitSet& set : AllDigitSets) {
-        ++setNumber;
-        TDigitSet digits = set;
-        do {
-            ++stringNumber;
-            catalogue.Evaluate(digits, values);
-            for (std::size_t root = 0; root < catalogue.TemplateCount(); ++root) {
-                const TUnreducedFraction v = values[firstRoot + root];
-                if (v.Den == 0 || v.Num % v.Den != 0 || v.Num / v.Den < min || v.Num / v.Den > max)
-                    continue;
-                const auto index = static_cast<std::size_t>(v.Num / v.Den - min);
-                counts[index].Strings += lastString[index] != stringNumber;
-                counts[index].Sets += lastSet[index] != setNumber;
-                lastString[index] = stringNumber;
-                lastSet[index] = setNumber;
-            }
-        } while (std::next_permutation(digits.begin(), digits.end()));
+    // The strings set by set, each set's distinct orders of its digits in turn, so that a set's
+    // strings come together; they are evaluated sixteen at once as the sets are in
+    // CountTargets, with the value itself screened. madeBy marks each lane's string's targets
+    // as there; madeBySet gathers the targets of the strings of one set, counted when the
+    // next set begins.
+    struct TString {
+        TDigitSet Digits;
+        std::uint16_t Set;
+    };
+    std::vector<TString> strings;
+    strings.reserve(DigitStringCount);
+    for (std::size_t set = 0; set < DigitSetCount; ++set) {
+        TDigitSet digits = AllDigitSets[set];
+        do
+            strings.push_back({digits, static_cast<std::uint16_t>(set)});
+        while (std::next_permutation(digits.begin(), digits.end()));
     }
+    const std::size_t wordCount = (counts.size() + 1 + 63) / 64;
+    const std::size_t spareWord = counts.size() / 64;
+    const std::uint64_t spareBit = std::uint64_t{1} << (counts.size() % 64);
+    std::vector<std::uint64_t> madeBy(LaneCount * wordCount), madeBySet(wordCount);
+    const auto countSet = [&] {
+        madeBySet[spareWord] &= ~spareBit;
+        for (std::size_t word = 0; word < wordCount; ++word) {
+            for (std::uint64_t bits = madeBySet[word]; bits != 0; bits &= bits - 1)
+                ++counts[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))].Sets;
+            madeBySet[word] = 0;
+        }
+    };
+    const TQuickCatalogue& catalogue = InOrderCatalogue();
+    const std::size_t templateCount = catalogue.TemplateCount();
+    const TLaneKernel kernel = SearchLaneKernel();
+    TLaneValues laneValues;
+    std::vector<TLaneOffsets> offsets(templateCount);
+    std::size_t currentSet = 0;
+    for (std::size_t first = 0; first < strings.size(); first += LaneCount) {
+        const std::size_t laneCount = std::min(LaneCount, strings.size() - first);
+        TLaneDigitSets batch;
+        for (std::size_t lane = 0; lane < LaneCount; ++lane)
+            batch[lane] = strings[first + std::min(lane, laneCount - 1)].Digits;  // spare lanes repeat the last
+        EvaluateLanes(kernel, catalogue, batch, laneValues, TLaneNodes::All);
+        ScreenLaneRoots(catalogue, laneValues, min, max, true, offsets);
+        std::fill(madeBy.begin(), madeBy.end(), 0);
+        for (std::size_t root = 0; root < templateCount; ++root)
+            for (std::size_t lane = 0; lane < LaneCount; ++lane) {
+                const auto offset = static_cast<std::size_t>(offsets[root][lane]);
+                madeBy[lane * wordCount + offset / 64] |= std::uint64_t{1} << (offset % 64);
+            }
+        for (std::size_t lane = 0; lane < laneCount; ++lane) {
+            if (strings[first + lane].Set != currentSet) {
+                countSet();
+                currentSet = strings[first + lane].Set;
+            }
+            madeBy[lane * wordCount + spareWord] &= ~spareBit;
+            for (std::size_t word = 0; word < wordCount; ++word) {
+                const std::uint64_t made = madeBy[lane * wordCount + word];
+                madeBySet[word] |= made;
+                for (std::uint64_t bits = made; bits != 0; bits &= bits - 1)
+                    ++counts[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))].Strings;
+            }
+        }
+    }
+    countSet();
 }
 
 }  // namespace zelka

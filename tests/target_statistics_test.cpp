@@ -158,4 +158,43 @@ TEST(TargetStatisticsTest, EveryTargetAgreesWithAPlainCountOverTheSearchResults)
     }
 }
 
+// The same under the ticket rule: every target from 0 to 6561 against the values each
+// string's search lists, and a narrower range against the whole.
+TEST(TargetStatisticsTest, InOrderEveryTargetAgreesWithAPlainCountOverTheSearchResults)
+{
+    std::vector<TTargetCount> expected;
+    for (std::int32_t target = 0; target <= zelka::BoundMax; ++target)
+        expected.push_back({target, 0, 0});
+    std::map<zelka::TDigitSet, std::set<std::int32_t>> valuesOfSet;
+    zelka::TZelkaSearch search;
+    search.FInOrder = true;
+    search.FMin = 0;
+    search.FMax = zelka::BoundMax;
+    for (int number = 0; number < 10000; ++number) {
+        zelka::TDigitSet digits{static_cast<std::uint8_t>(number / 1000), static_cast<std::uint8_t>(number / 100 % 10),
+                                static_cast<std::uint8_t>(number / 10 % 10), static_cast<std::uint8_t>(number % 10)};
+        search.SearchOneSet(digits[0], digits[1], digits[2], digits[3]);
+        const std::set<std::int32_t> values(search.FValues.begin(),
+                                            search.FValues.begin() + static_cast<std::ptrdiff_t>(search.FResults.Count()));
+        for (const std::int32_t value : values)
+            ++expected.at(static_cast<std::size_t>(value)).Strings;
+        std::sort(digits.begin(), digits.end());
+        valuesOfSet[digits].insert(values.begin(), values.end());
+    }
+    for (const auto& [digits, values] : valuesOfSet)
+        for (const std::int32_t value : values)
+            ++expected.at(static_cast<std::size_t>(value)).Sets;
+
+    std::vector<TTargetCount> counts;
+    for (const auto& [min, max] : {std::pair{0, zelka::BoundMax}, std::pair{24, 24}, std::pair{6000, 6561}}) {
+        zelka::CountTargetsInOrder(min, max, counts);
+        ASSERT_EQ(counts.size(), static_cast<std::size_t>(max - min + 1));
+        for (const TTargetCount& count : counts) {
+            const TTargetCount& whole = expected.at(static_cast<std::size_t>(count.Target));
+            ASSERT_EQ(count.Sets, whole.Sets) << "target " << count.Target << " of " << min << " to " << max;
+            ASSERT_EQ(count.Strings, whole.Strings) << "target " << count.Target << " of " << min << " to " << max;
+        }
+    }
+}
+
 }  // namespace
