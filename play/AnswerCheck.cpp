@@ -82,6 +82,7 @@ std::int32_t CatalogueLine(const TZelkaSearch& search, const TDigitSet& digits, 
     std::array<std::size_t, 4> boxes = {0, 1, 2, 3};
     std::int32_t first = -1;
     std::string rendering;
+    std::vector<std::size_t> reached;
     do {
         bool matches = true;
         for (std::size_t i = 0; i < boxes.size(); ++i)
@@ -89,8 +90,10 @@ std::int32_t CatalogueLine(const TZelkaSearch& search, const TDigitSet& digits, 
         if (!matches)
             continue;
         const std::size_t storedIndex = SameFunctionTemplate(FormOf(expression, boxes));
-        if (storedIndex == 0)
+        // Matchings that reach the same template reach the same line.
+        if (storedIndex == 0 || std::find(reached.begin(), reached.end(), storedIndex) != reached.end())
             continue;
+        reached.push_back(storedIndex);
         RenderTemplate(Templates[storedIndex - 1], digits, rendering);
         const std::int32_t line = FirstLineRendered(search, rendering);
         if (line >= 0 && (first < 0 || line < first))
