@@ -10,7 +10,6 @@
 #include <array>
 #include <cstdint>
 #include <utility>
-#include <vector>
 
 #include "arith/ZelkaErrors.h"
 #include "search/TemplateEvaluation.h"
@@ -25,18 +24,18 @@ __extension__ using TWide = unsigned __int128;
 
 constexpr std::uint64_t Prime = (std::uint64_t{1} << 61) - 1;
 
-std::uint64_t Reduced(TWide x)
+constexpr std::uint64_t Reduced(TWide x)
 {
     const std::uint64_t folded = static_cast<std::uint64_t>(x & Prime) + static_cast<std::uint64_t>(x >> 61);
     return folded >= Prime ? folded - Prime : folded;
 }
 
-std::uint64_t Multiply(std::uint64_t a, std::uint64_t b)
+constexpr std::uint64_t Multiply(std::uint64_t a, std::uint64_t b)
 {
     return Reduced(static_cast<TWide>(a) * b);
 }
 
-std::uint64_t Inverse(std::uint64_t a)
+constexpr std::uint64_t Inverse(std::uint64_t a)
 {
     // a^(p − 2) by squaring.
     std::uint64_t result = 1;
@@ -55,7 +54,7 @@ struct TModular {
     std::uint64_t Den = 1;
 };
 
-TModular Combine(char op, const TModular& L, const TModular& R)
+constexpr TModular Combine(char op, const TModular& L, const TModular& R)
 {
     switch (op) {
     case '+': return {Reduced(static_cast<TWide>(Multiply(L.Num, R.Den)) + Multiply(R.Num, L.Den)), Multiply(L.Den, R.Den)};
@@ -74,23 +73,36 @@ constexpr std::array<std::array<std::uint64_t, 4>, 2> Points = {{
 
 using TSignature = std::pair<std::uint64_t, std::uint64_t>;
 
+// The value of form, checked beforehand (CheckForm), at one point.
+constexpr TModular ValueAt(std::string_view form, const std::array<std::uint64_t, 4>& point)
+{
+    std::array<TModular, 4> stack{};
+    std::size_t count = 0;
+    for (const char c : form) {
+        if (IsTemplateLetter(c)) {
+            stack[count++] = {point[static_cast<std::size_t>(c - 'A')], 1};
+        } else {
+            stack[count - 2] = Combine(c, stack[count - 2], stack[count - 1]);
+            --count;
+        }
+    }
+    return stack[0];
+}
+
 // The form's values at both points, up to one sign for both: the first is made the smaller of
 // itself and its negation.
-TSignature SignatureOf(std::string_view form)
+constexpr TSignature SignatureOf(std::string_view form)
 {
-    std::array<TModular, 2> values;
-    for (std::size_t point = 0; point < Points.size(); ++point)
-        values[point] = ReadTemplate<TModular>(
-            form, [&](std::size_t letter) { return TModular{Points[point][letter], 1}; }, Combine);
+    const TModular first = ValueAt(form, Points[0]), second = ValueAt(form, Points[1]);
     // One inverse for both: 1 / (d0 d1).
-    const std::uint64_t inverse = Inverse(Multiply(values[0].Den, values[1].Den));
-    std::uint64_t first = Multiply(Multiply(values[0].Num, values[1].Den), inverse);
-    std::uint64_t second = Multiply(Multiply(values[1].Num, values[0].Den), inverse);
-    if (first > Prime - first) {
-        first = Prime - first;
-        second = second == 0 ? 0 : Prime - second;
+    const std::uint64_t inverse = Inverse(Multiply(first.Den, second.Den));
+    std::uint64_t v0 = Multiply(Multiply(first.Num, second.Den), inverse);
+    std::uint64_t v1 = Multiply(Multiply(second.Num, first.Den), inverse);
+    if (v0 > Prime - v0) {
+        v0 = Prime - v0;
+        v1 = v1 == 0 ? 0 : Prime - v1;
     }
-    return {first, second};
+    return {v0, v1};
 }
 
 struct TSignatureEntry {
@@ -98,35 +110,45 @@ struct TSignatureEntry {
     std::size_t StoredIndex;
 };
 
-// Every template's signature, sorted to be looked up.
-const std::vector<TSignatureEntry>& TemplateSignatures()
+// Every template's signature, sorted to be looked up; worked out by the compiler, so that a
+// short-lived process such as one check pays nothing for it.
+constexpr auto TemplateSignatures = [] {
+    std::array<TSignatureEntry, TemplateCount> made{};
+    for (std::size_t k = 0; k < Templates.size(); ++k)
+        made[k] = {SignatureOf(Templates[k]), k + 1};
+    std::sort(made.begin(), made.end(),
+              [](const TSignatureEntry& a, const TSignatureEntry& b) { return a.Signature < b.Signature; });
+    return made;
+}();
+
+// Raises TRangeError unless form is postfix over A to D, each once, and three of "+-*/".
+void CheckForm(std::string_view form)
 {
-    static const std::vector<TSignatureEntry> entries = [] {
-        std::vector<TSignatureEntry> made;
-        for (std::size_t k = 0; k < Templates.size(); ++k)
-            made.push_back({SignatureOf(Templates[k]), k + 1});
-        std::sort(made.begin(), made.end(),
-                  [](const TSignatureEntry& a, const TSignatureEntry& b) { return a.Signature < b.Signature; });
-        return made;
-    }();
-    return entries;
+    std::array<int, 4> uses{};
+    std::size_t count = 0;
+    for (const char c : form) {
+        if (IsTemplateLetter(c)) {
+            ++uses[static_cast<std::size_t>(c - 'A')];
+            ++count;
+        } else if (std::string_view("+-*/").find(c) == std::string_view::npos || count < 2) {
+            throw TRangeError("form '" + std::string(form) + "' is not postfix over A to D and + - * /");
+        } else {
+            --count;
+        }
+    }
+    if (uses != std::array<int, 4>{1, 1, 1, 1} || count != 1)
+        throw TRangeError("form '" + std::string(form) + "' does not use each of A to D once");
 }
 
 }  // namespace
 
 std::size_t SameFunctionTemplate(std::string_view form)
 {
-    std::array<int, 4> uses{};
-    for (const char c : form)
-        if (IsTemplateLetter(c))
-            ++uses[static_cast<std::size_t>(c - 'A')];
-    if (uses != std::array<int, 4>{1, 1, 1, 1})
-        throw TRangeError("form '" + std::string(form) + "' does not use each of A to D once");
+    CheckForm(form);
     const TSignature signature = SignatureOf(form);
-    const std::vector<TSignatureEntry>& entries = TemplateSignatures();
-    const auto found = std::lower_bound(entries.begin(), entries.end(), signature,
+    const auto found = std::lower_bound(TemplateSignatures.begin(), TemplateSignatures.end(), signature,
                                         [](const TSignatureEntry& entry, const TSignature& s) { return entry.Signature < s; });
-    return found != entries.end() && found->Signature == signature ? found->StoredIndex : 0;
+    return found != TemplateSignatures.end() && found->Signature == signature ? found->StoredIndex : 0;
 }
 
 }  // namespace zelka
