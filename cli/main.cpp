@@ -92,8 +92,7 @@ void RunHint(const TRequest& request)
     const std::vector<zelka::THint> hints = zelka::Hints(request.Digits, request.Min, request.Max, request.InOrder);
     for (std::size_t step = 0; step < hints.size(); ++step)
         WriteLine(request.Json ? HintJson(request.Digits, step + 1, hints[step])
-                               : std::to_string(step + 1) + ". " + std::string(hints[step].Caption) + "：" +
-                                     hints[step].Text);
+                               : std::to_string(step + 1) + ". " + zelka::HintLine(hints[step]));
 }
 
 void RunPuzzle(const TRequest& request)

@@ -8,6 +8,11 @@
 
 namespace zelka {
 
+std::string HintLine(const THint& hint)
+{
+    return std::string(hint.Caption) + "：" + hint.Text;
+}
+
 std::string HiddenDigits(std::string_view rendering)
 {
     std::string hidden;

@@ -22,6 +22,9 @@ struct THint {
 // TDigitRangeError and TBoundRangeError for digits and bounds outside their limits.
 std::vector<THint> Hints(const TDigitSet& digits, std::int32_t min, std::int32_t max, bool inOrder = false);
 
+// The hint as one line: its caption, "：", its text, such as 式の形：|((□－□)×□)÷□|.
+std::string HintLine(const THint& hint);
+
 // The rendering with each digit as HiddenDigitText.
 std::string HiddenDigits(std::string_view rendering);
 
