@@ -25,6 +25,10 @@ constexpr std::string_view HelpBeforeSetsColumns =
     "  or:  zelka-search --survey [--min N] [--max N] [--json]\n"
     "  or:  zelka-search --stats [--min N] [--max N] [--in-order] [--json]\n"
     "  or:  zelka-search --sets [--min N] [--max N] [--in-order] [--json]\n"
+    "  or:  zelka-search --check DIGITS EXPRESSION [--min N] [--max N] [--json]\n"
+    "  or:  zelka-search --hint [--min N] [--max N] [--json] DIGITS\n"
+    "  or:  zelka-search --puzzle [--level N] [--seed N | --date YYYY-MM-DD]\n"
+    "                    [--min N] [--max N] [--json]\n"
     "  or:  zelka-search --help | --version\n"
     "List the ways to make whole numbers from four digits with + - × ÷ and brackets:\n"
     "every expression of a catalogue of 733 forms whose absolute value is a whole\n"
@@ -52,16 +56,31 @@ constexpr std::string_view HelpBeforeStatisticsColumns =
 constexpr std::string_view HelpBeforeBounds =
     "',\n"
     "                 then one line per number\n";
-constexpr std::string_view HelpBeforeRules =
+constexpr std::string_view HelpBeforeLevels =
+    "  --check        whether EXPRESSION, typed with + - * / or ＋ － × ÷, brackets\n"
+    "                 and spaces, is an answer for DIGITS: each digit once, the\n"
+    "                 value computed exactly, its absolute value a whole number in\n"
+    "                 the range; prints the listed expression it is the same as,\n"
+    "                 or why it is not an answer (exit status 3)\n"
+    "  --hint         five hints about the first expression of DIGITS: whether\n"
+    "                 there is one, how many, its shape, its first step, itself\n"
+    "  --puzzle       four digits with an expression in the range: at random, or\n"
+    "                 from --seed N, or the puzzle of the day of --date\n"
+    "                 YYYY-MM-DD, the same for everyone\n"
+    "  --level N      with --puzzle, a set at level N, ";
+constexpr std::string_view HelpBeforePlay =
     "  --json         JSON Lines instead of text: one object per result line, per\n"
     "                 digit set of the survey (with its lines, distinct answers\n"
-    "                 and level), per target of --stats, per row of --sets, and\n"
-    "                 for --version; --help stays text\n"
+    "                 and level), per target of --stats, per row of --sets, per\n"
+    "                 verdict, hint and puzzle, and for --version; --help stays\n"
+    "                 text\n"
     "  --in-order     the ticket rule instead of the catalogue: the digits in the\n"
     "                 order given, any brackets, the value itself (not its absolute\n"
     "                 value) in the range, each calculation once, without bars;\n"
     "                 --stats then counts the strings that make a number in their\n"
-    "                 order and the sets with such a string; not with --survey\n"
+    "                 order and the sets with such a string, and --check wants\n"
+    "                 the digits in their order; not with --survey or --puzzle\n";
+constexpr std::string_view HelpBeforeRules =
     "  --help         display this help and exit\n"
     "  --version      output version information and exit\n"
     "\n"
@@ -81,6 +100,7 @@ constexpr std::string_view HelpAfterRules =
     "  0  done\n"
     "  1  a failure while running, such as a write error\n"
     "  2  bad input\n"
+    "  3  --check: the expression is not an answer\n"
     "\n"
     "Examples:\n"
     "  zelka-search 1357                   the ways to make 10 from 1, 3, 5 and 7\n"
@@ -91,7 +111,11 @@ constexpr std::string_view HelpAfterRules =
     "  zelka-search --stats --min 0 --max 100\n"
     "                                      how many sets and strings make 0 to 100\n"
     "  zelka-search --sets                 each digit set's answers to 10 and level\n"
-    "  zelka-search --json 1357            the ways to make 10 as JSON Lines\n";
+    "  zelka-search --json 1357            the ways to make 10 as JSON Lines\n"
+    "  zelka-search --check 1357 '(5+1+7)-3'\n"
+    "                                      whether that makes 10, and which listed\n"
+    "                                      expression it is\n"
+    "  zelka-search --puzzle --level 5     a hard set to play\n";
 
 bool IsDecimal(std::string_view text)
 {
@@ -150,6 +174,9 @@ std::string MakeHelp()
     help += HelpBeforeBounds;
     help += "  --min N        lower bound, " + range + " (default " + std::to_string(defaults.Min) + ")\n";
     help += "  --max N        upper bound, " + range + " (default " + std::to_string(defaults.Max) + ")\n";
+    help += HelpBeforePlay;
+    help += HelpBeforeLevels;
+    help += std::to_string(LevelMin) + " (easy) to " + std::to_string(LevelMax) + " (hard)\n";
     help += HelpBeforeRules;
     help += Wrapped(std::string(SameAnswerRule) + " " + std::string(LevelRule) + ".");
     help += HelpAfterRules;
@@ -162,9 +189,17 @@ struct TModeOption {
     std::string_view Name;
     TMode Mode;
 };
-constexpr std::array<TModeOption, 3> ModeOptions{
-    {{"--survey", TMode::Survey}, {"--stats", TMode::Statistics}, {"--sets", TMode::Sets}}};
+constexpr std::array<TModeOption, 6> ModeOptions{{{"--survey", TMode::Survey},
+                                                   {"--stats", TMode::Statistics},
+                                                   {"--sets", TMode::Sets},
+                                                   {"--check", TMode::Check},
+                                                   {"--hint", TMode::Hint},
+                                                   {"--puzzle", TMode::Puzzle}}};
 constexpr std::string_view InOrderOption = "--in-order";
+// The options that take a value, as the next word or after "=", as in --min=5.
+constexpr std::array<std::string_view, 5> ValueOptions = {"--min", "--max", "--level", "--seed", "--date"};
+// The options of --puzzle alone, in the order a message names them.
+constexpr std::array<std::string_view, 3> PuzzleOptions = {"--level", "--seed", "--date"};
 
 TUsageError CannotBeCombined(std::string_view first, std::string_view second)
 {
@@ -200,6 +235,32 @@ std::int32_t ParseBound(std::string_view option, TBound bound, std::string_view 
     return static_cast<std::int32_t>(value);
 }
 
+std::int32_t ParseLevel(std::string_view text)
+{
+    if (!IsDecimal(text) || text.size() > 1 || text[0] - '0' < LevelMin || text[0] - '0' > LevelMax)
+        throw TUsageError{"--level: " + QuotedSafely(text) + " is not a level from " + std::to_string(LevelMin) +
+                          " to " + std::to_string(LevelMax)};
+    return text[0] - '0';
+}
+
+std::uint64_t ParseSeed(std::string_view text)
+{
+    std::uint64_t seed = 0;
+    if (!IsDecimal(text) || std::from_chars(text.data(), text.data() + text.size(), seed).ec != std::errc{})
+        throw TUsageError{"--seed: " + QuotedSafely(text) + " is not a whole number from 0 to " +
+                          std::to_string(std::numeric_limits<std::uint64_t>::max())};
+    return seed;
+}
+
+TDate ParseDate(std::string_view text)
+{
+    try {
+        return ReadDate(text);
+    } catch (const TDateTextError& error) {
+        throw TUsageError{std::string("--date: ") + error.what()};
+    }
+}
+
 std::size_t ColumnsOf(std::string_view text)
 {
     std::size_t columns = 0;
@@ -228,14 +289,23 @@ TRequest ParseArguments(const std::vector<std::string_view>& arguments)
     std::optional<std::size_t> mode;  // in ModeOptions
     std::optional<std::int32_t> min;
     std::optional<std::int32_t> max;
+    std::optional<std::int32_t> level;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         // A bound may follow its option as the next word or after "=", as in --min=5.
         std::string_view argument = arguments[i];
         std::optional<std::string_view> attachedValue;
-        if (argument.starts_with("--min=") || argument.starts_with("--max=")) {
-            attachedValue = argument.substr(std::string_view("--min=").size());
-            argument = argument.substr(0, std::string_view("--min").size());
+        for (const std::string_view option : ValueOptions) {
+            if (argument.size() > option.size() && argument.starts_with(option) && argument[option.size()] == '=') {
+                attachedValue = argument.substr(option.size() + 1);
+                argument = option;
+            }
         }
+        // The value of a value option: after "=", or the next word.
+        const auto value = [&](std::string_view what) {
+            if (!attachedValue && i + 1 == arguments.size())
+                throw TUsageError{std::string(argument) + " needs " + std::string(what)};
+            return attachedValue ? *attachedValue : arguments[++i];
+        };
         const auto modeOption = static_cast<std::size_t>(
             std::find_if(ModeOptions.begin(), ModeOptions.end(),
                          [&](const TModeOption& option) { return option.Name == argument; }) -
@@ -252,15 +322,37 @@ TRequest ParseArguments(const std::vector<std::string_view>& arguments)
             if (mode && *mode != modeOption)
                 throw CannotBeCombined(ModeOptions[std::min(*mode, modeOption)].Name,
                                        ModeOptions[std::max(*mode, modeOption)].Name);
+            if (ModeOptions[modeOption].Mode == TMode::Check) {
+                // --check takes the next two words as they are, so that an expression may
+                // begin with "-" and be told what is wrong with it.
+                if (mode)
+                    throw TUsageError{"--check given twice"};
+                if (!request.DigitsText.empty())
+                    throw TUsageError{"unexpected argument " + QuotedSafely(request.DigitsText)};
+                if (i + 2 >= arguments.size())
+                    throw TUsageError{"--check needs DIGITS and an EXPRESSION"};
+                request.Digits = ParseDigits(arguments[++i]);
+                request.DigitsText = arguments[i];
+                request.Expression = arguments[++i];
+            }
             mode = modeOption;
         } else if (argument == "--min" || argument == "--max") {
             std::optional<std::int32_t>& bound = argument == "--min" ? min : max;
             if (bound)
                 throw TUsageError{std::string(argument) + " given twice"};
-            if (!attachedValue && i + 1 == arguments.size())
-                throw TUsageError{std::string(argument) + " needs a number"};
-            bound = ParseBound(argument, argument == "--min" ? TBound::Lower : TBound::Upper,
-                               attachedValue ? *attachedValue : arguments[++i]);
+            bound = ParseBound(argument, argument == "--min" ? TBound::Lower : TBound::Upper, value("a number"));
+        } else if (argument == "--level") {
+            if (level)
+                throw TUsageError{"--level given twice"};
+            level = ParseLevel(value("a number"));
+        } else if (argument == "--seed") {
+            if (request.Seed)
+                throw TUsageError{"--seed given twice"};
+            request.Seed = ParseSeed(value("a number"));
+        } else if (argument == "--date") {
+            if (request.Date)
+                throw TUsageError{"--date given twice"};
+            request.Date = ParseDate(value("a date YYYY-MM-DD"));
         } else if (argument.starts_with("-")) {
             throw TUsageError{"unknown option " + QuotedSafely(argument)};
         } else if (!request.DigitsText.empty()) {
@@ -270,19 +362,32 @@ TRequest ParseArguments(const std::vector<std::string_view>& arguments)
             request.DigitsText = argument;
         }
     }
-    // The survey keeps the catalogue's rule, whatever else is asked.
-    if (request.InOrder && mode && ModeOptions[*mode].Mode == TMode::Survey)
+    // The survey keeps the catalogue's rule, whatever else is asked,
+    // and a puzzle is a set, in no order.
+    const TMode chosen = mode ? ModeOptions[*mode].Mode : TMode::OneSet;
+    if (request.InOrder && (chosen == TMode::Survey || chosen == TMode::Puzzle))
         throw CannotBeCombined(ModeOptions[*mode].Name, InOrderOption);
+    const bool puzzleOptionGiven[] = {level.has_value(), request.Seed.has_value(), request.Date.has_value()};
+    for (std::size_t k = 0; k < PuzzleOptions.size(); ++k)
+        if (puzzleOptionGiven[k] && chosen != TMode::Puzzle && !help && !version)
+            throw TUsageError{std::string(PuzzleOptions[k]) + " is only for --puzzle"};
+    if (request.Seed && request.Date)
+        throw CannotBeCombined("--seed", "--date");
     request.Min = min.value_or(request.Min);
     request.Max = max.value_or(request.Max);
+    request.Level = level.value_or(request.Level);
     if (help) {
         request.Mode = TMode::Help;
     } else if (version) {
         request.Mode = TMode::Version;
+    } else if (chosen == TMode::Hint) {
+        if (request.DigitsText.empty())
+            throw TUsageError{"--hint needs DIGITS"};
+        request.Mode = chosen;
     } else if (mode) {
-        if (!request.DigitsText.empty())
+        if (!request.DigitsText.empty() && chosen != TMode::Check)
             throw TUsageError{std::string(ModeOptions[*mode].Name) + " takes no digits"};
-        request.Mode = ModeOptions[*mode].Mode;
+        request.Mode = chosen;
     } else if (request.DigitsText.empty()) {
         throw TUsageError{"no digits given"};
     }

@@ -7,20 +7,26 @@
 #include <string_view>
 #include <vector>
 
+#include "play/Puzzles.h"
 #include "search/TemplateEvaluation.h"
 
 namespace zelka::cli {
 
-enum class TMode { OneSet, Survey, Statistics, Sets, Help, Version };
+enum class TMode { OneSet, Survey, Statistics, Sets, Check, Hint, Puzzle, Help, Version };
 
 struct TRequest {
     TMode Mode = TMode::OneSet;
     bool Json = false;
-    bool InOrder = false;  // the ticket rule, for DIGITS, --stats and --sets
-    std::string DigitsText;  // DIGITS as given, for the one-set mode
+    bool InOrder = false;  // the ticket rule, for DIGITS, --stats, --sets, --check and --hint
+    std::string DigitsText;  // DIGITS as given, for the one-set mode, --check and --hint
+    std::string Expression;  // --check's EXPRESSION as given
     TDigitSet Digits{};
     std::int32_t Min = 10;
     std::int32_t Max = 10;
+    // --puzzle's level (AnyLevel when none is asked for), and its seed or date, if given.
+    std::int32_t Level = AnyLevel;
+    std::optional<std::uint64_t> Seed;
+    std::optional<TDate> Date;
 };
 
 // Bad input; Text is the message, without the program's name.

@@ -7,6 +7,7 @@
 
 #include "cli/TableColumns.h"
 #include "search/AsciiOperators.h"
+#include "search/Utf8Text.h"
 
 namespace zelka::cli {
 
@@ -70,6 +71,18 @@ void AppendResultKeys(const TResultLine& line, std::string& out)
     AppendString(AsciiOperators(line.Expression), out);
 }
 
+// text as it is when it is UTF-8, else shown safely, so that the JSON stays UTF-8.
+std::string AsUtf8(std::string_view text)
+{
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = Utf8SequenceLength(text.substr(at));
+        if (length == 0)
+            return ShownSafely(text);
+        at += length;
+    }
+    return std::string(text);
+}
+
 }  // namespace
 
 std::string ResultLineJson(const TDigitSet& digits, const TResultLine& line)
@@ -120,6 +133,55 @@ std::string SetRowJson(const TSetRow& row)
     AppendKey(set_column::Fraction, out);
     out += row.Counts.Fraction ? "true" : "false";
     AppendNumber(set_column::Level, row.Counts.Level, out);
+    out += '}';
+    return out;
+}
+
+std::string CheckJson(const TDigitSet& digits, std::string_view input, const TCheckResult& result)
+{
+    std::string out = "{";
+    AppendDigitsKey(digits, out);
+    AppendKey("input", out);
+    AppendString(AsUtf8(input), out);
+    AppendKey("solution", out);
+    out += result.Solution ? "true" : "false";
+    if (result.Evaluated) {
+        AppendKey("value", out);
+        if (result.Value.Den == 1)
+            out += std::to_string(result.Value.Num);
+        else
+            AppendString(FractionText(result.Value), out);
+    }
+    if (result.Solution) {
+        AppendKey("expression", out);
+        AppendString(result.Expression, out);
+    } else {
+        AppendKey("reason", out);
+        AppendString(ReasonName(result.Reason), out);
+        AppendKey("message", out);
+        AppendString(result.Message, out);
+    }
+    out += '}';
+    return out;
+}
+
+std::string HintJson(const TDigitSet& digits, std::size_t step, const THint& hint)
+{
+    std::string out = "{";
+    AppendDigitsKey(digits, out);
+    AppendNumber("step", static_cast<std::int32_t>(step), out);
+    AppendKey("caption", out);
+    AppendString(hint.Caption, out);
+    AppendKey("hint", out);
+    AppendString(hint.Text, out);
+    out += '}';
+    return out;
+}
+
+std::string DigitsJson(const TDigitSet& digits)
+{
+    std::string out = "{";
+    AppendDigitsKey(digits, out);
     out += '}';
     return out;
 }

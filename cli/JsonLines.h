@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "play/AnswerCheck.h"
+#include "play/Hints.h"
 #include "search/AnswerCounts.h"
 #include "search/OutputLines.h"
 #include "search/SetsTable.h"
@@ -23,5 +25,16 @@ std::string TargetCountJson(const TTargetCount& count);
 
 // {"digits":…,"lines":…,"distinct":…,"fraction":…,"level":…}, fraction true or false.
 std::string SetRowJson(const TSetRow& row);
+
+// {"digits":…,"input":…,"solution":…} and then "value" when the expression could be
+// evaluated (a whole number, or "a/b"), "expression" for a solution, "reason" and "message"
+// for any other answer.
+std::string CheckJson(const TDigitSet& digits, std::string_view input, const TCheckResult& result);
+
+// {"digits":…,"step":…,"caption":…,"hint":…}, step counting from 1.
+std::string HintJson(const TDigitSet& digits, std::size_t step, const THint& hint);
+
+// {"digits":…}
+std::string DigitsJson(const TDigitSet& digits);
 
 }  // namespace zelka::cli

@@ -1,7 +1,8 @@
-// zelka-search: the search, the survey, the target statistics and the table of digit sets from
-// the command line.
+// zelka-search: the search, the survey, the target statistics, the table of digit sets and play
+// (checking an answer, hints, puzzles) from the command line.
 #include <cstdio>
 #include <exception>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,9 @@
 #include "cli/StandardOutput.h"
 #include "cli/TableColumns.h"
 #include "generated/ZelkaVersion.h"
+#include "play/AnswerCheck.h"
+#include "play/Hints.h"
+#include "play/Puzzles.h"
 #include "search/SetsTable.h"
 #include "search/TargetStatistics.h"
 #include "search/ZelkaSearch.h"
@@ -24,6 +28,7 @@ using namespace zelka::cli;
 constexpr int Done = 0;
 constexpr int FailureWhileRunning = 1;  // a write error or an error raised by the search
 constexpr int BadInput = 2;
+constexpr int NotAnAnswer = 3;  // --check: the expression is not a solution
 
 void RunOneSet(const TRequest& request)
 {
@@ -76,9 +81,45 @@ void RunSets(const TRequest& request)
     WriteOutput(table);
 }
 
-void Run(const TRequest& request)
+// Returns the exit status: Done for a solution, NotAnAnswer otherwise.
+int RunCheck(const TRequest& request)
+{
+    const zelka::TCheckResult result =
+        zelka::CheckAnswer(request.Digits, request.Expression, request.Min, request.Max, request.InOrder);
+    WriteLine(request.Json ? CheckJson(request.Digits, request.Expression, result) : result.Verdict);
+    return result.Solution ? Done : NotAnAnswer;
+}
+
+void RunHint(const TRequest& request)
+{
+    const std::vector<zelka::THint> hints = zelka::Hints(request.Digits, request.Min, request.Max, request.InOrder);
+    for (std::size_t step = 0; step < hints.size(); ++step)
+        WriteLine(request.Json ? HintJson(request.Digits, step + 1, hints[step])
+                               : std::to_string(step + 1) + ". " + zelka::HintLine(hints[step]));
+}
+
+void RunPuzzle(const TRequest& request)
+{
+    zelka::TDigitSet digits;
+    try {
+        if (request.Date)
+            digits = zelka::PuzzleOfTheDay(*request.Date, request.Level, request.Min, request.Max);
+        else
+            digits = zelka::RandomPuzzle(request.Seed ? *request.Seed : std::random_device()(), request.Level,
+                                         request.Min, request.Max);
+    } catch (const zelka::TNoPuzzleError& error) {
+        throw TUsageError{error.what()};
+    }
+    WriteLine(request.Json ? DigitsJson(digits) : DigitsText(digits));
+}
+
+// Returns the exit status when the request was carried out.
+int Run(const TRequest& request)
 {
     switch (request.Mode) {
+    case TMode::Check: return RunCheck(request);
+    case TMode::Hint: RunHint(request); break;
+    case TMode::Puzzle: RunPuzzle(request); break;
     case TMode::Help: WriteOutput(HelpText()); break;
     case TMode::Version:
         WriteLine(request.Json ? "{\"program\":\"zelka-search\",\"version\":\"" + std::string(zelka::Version) + "\"}"
@@ -89,6 +130,7 @@ void Run(const TRequest& request)
     case TMode::Statistics: RunStatistics(request); break;
     case TMode::Sets: RunSets(request); break;
     }
+    return Done;
 }
 
 // One line on standard error, in one write so that it is not split.
@@ -103,9 +145,9 @@ void Report(const std::string& message)
 int main(int argc, char** argv)
 {
     try {
-        Run(ParseArguments(std::vector<std::string_view>(argv + 1, argv + argc)));
+        const int status = Run(ParseArguments(std::vector<std::string_view>(argv + 1, argv + argc)));
         CloseOutput();
-        return Done;
+        return status;
     } catch (const TUsageError& error) {
         Report(error.Text + "\nTry 'zelka-search --help' for more information.");
         return BadInput;

@@ -571,9 +571,10 @@ private slots:
         QStringList shown;
         for (const QAction* action : menu->actions())
             shown << action->text();
-        QCOMPARE(shown, standard + QStringList({"", "順番どおり"}));
-        QVERIFY(menu->actions().at(shown.size() - 2)->isSeparator());
-        const QAction* inOrder = menu->actions().last();
+        QCOMPARE(shown, standard + QStringList({"", "順番どおり", "練習…"}));
+        QVERIFY(menu->actions().at(shown.size() - 3)->isSeparator());
+        QCOMPARE(menu->actions().last(), Form->ActionPractice);
+        const QAction* inOrder = menu->actions().at(shown.size() - 2);
         QCOMPARE(inOrder, Form->ActionInOrder);
         QVERIFY(inOrder->isCheckable());
         QVERIFY(!inOrder->isChecked());
@@ -652,7 +653,7 @@ private slots:
 
     // From the keyboard: the menu key opens the same menu on the text area (the window system
     // turns the key into a keyboard context menu event for the focus widget, as sent here);
-    // Up reaches the switch, the last entry, and Return checks it.
+    // Up reaches 練習…, the last entry, Up again the switch, and Return checks it.
     void ticketRuleFromTheKeyboard()
     {
         Form->MemoKaitou->setFocus(Qt::TabFocusReason);
@@ -661,6 +662,8 @@ private slots:
         QApplication::sendEvent(QApplication::focusWidget(), &menuKey);
         QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
+        QTest::keyClick(menu, Qt::Key_Up);
+        QCOMPARE(menu->activeAction(), Form->ActionPractice);
         QTest::keyClick(menu, Qt::Key_Up);
         QCOMPARE(menu->activeAction(), Form->ActionInOrder);
         QTest::keyClick(menu, Qt::Key_Return);

@@ -28,7 +28,10 @@ const std::string Help =
     "Options:\n"
     "  -h, --help     Displays help on commandline options.\n"
     "  --help-all     Displays help including Qt specific options.\n"
-    "  -v, --version  Displays version information.\n";
+    "  -v, --version  Displays version information.\n"
+    "  --practice     Opens the practice window alone, with the puzzle of the day:\n"
+    "                 type an answer and have it checked exactly, ask for hints step\n"
+    "                 by step, take a new puzzle.\n";
 
 TEST(ZelkaPuzzleCommandTest, HelpAndVersionNeedNoDisplay)
 {

@@ -1,4 +1,5 @@
-// The program: reads the command line, then runs the application with its one window.
+// The program: reads the command line, then runs the application with its window, or with
+// the practice window alone (--practice).
 #include <QApplication>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -7,6 +8,7 @@
 #include <cstring>
 
 #include "generated/ZelkaVersion.h"
+#include "ui/PracticeWindow.h"
 #include "ui/ZelkaPuzzleU.h"
 
 namespace {
@@ -33,6 +35,10 @@ int main(int argc, char** argv)
         "whose absolute value is a whole number in a chosen range.");
     parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
+    const QCommandLineOption practiceOption(
+        "practice", "Opens the practice window alone, with the puzzle of the day: type an answer and "
+                    "have it checked exactly, ask for hints step by step, take a new puzzle.");
+    parser.addOption(practiceOption);
 
     if (AsksForTextOnly(argc, argv)) {
         // Answered without the window system, so they also work with no display (the manual page
@@ -47,6 +53,11 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);  // takes Qt's own options, such as -platform and -style
     QGuiApplication::setDesktopFileName("io.github.zelkapuzzle.ZelkaPuzzle");
     parser.process(application);  // ends the program after --help-all or on an unknown option
+    if (parser.isSet(practiceOption)) {
+        zelka::TPracticeWindow practice;
+        practice.show();
+        return QApplication::exec();
+    }
     zelka::TFormZelka FormZelka;
     FormZelka.show();
     return QApplication::exec();

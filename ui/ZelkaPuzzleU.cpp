@@ -22,9 +22,11 @@
 #include <string>
 #include <string_view>
 
+#include "play/PlayTexts.h"
 #include "search/ErrorTexts.h"
 #include "search/Limits.h"
 #include "search/WindowTexts.h"
+#include "ui/PracticeWindow.h"
 #include "ui/PressButton.h"
 #include "ui/SpinEdit.h"
 
@@ -156,6 +158,9 @@ TFormZelka::TFormZelka(QWidget* parent) : QWidget(parent)
     ActionInOrder->setCheckable(true);
     ActionInOrder->setToolTip(Utf8Text(InOrderHint));
     connect(ActionInOrder, &QAction::toggled, this, &TFormZelka::ActionInOrderToggled);
+    ActionPractice = new QAction(Utf8Text(PracticeMenuCaption), this);
+    ActionPractice->setObjectName("ActionPractice");
+    connect(ActionPractice, &QAction::triggered, this, &TFormZelka::ActionPracticeTriggered);
 
     // Places within the parent: left, top, width, height.
     PanelMain = MakePanel({573, 0, PanelMainWidth, 372}, this);
@@ -306,6 +311,7 @@ void TFormZelka::MemoKaitouContextPopup(const QPoint& globalPosition)
     menu->setToolTipsVisible(true);
     menu->addSeparator();
     menu->addAction(ActionInOrder);
+    menu->addAction(ActionPractice);
     menu->popup(globalPosition);
 }
 
@@ -313,6 +319,21 @@ void TFormZelka::ActionInOrderToggled(bool checked)
 {
     // The survey keeps the catalogue's rule whatever this holds.
     FSearch.FInOrder = checked;
+}
+
+void TFormZelka::ActionPracticeTriggered()
+{
+    try {
+        const TDigitSet digits = ReadDigitSet(SpinEdit1->Value(), SpinEdit2->Value(), SpinEdit3->Value(), SpinEdit4->Value());
+        const std::int32_t min = ClampBound(SpinEditMin->Value()), max = ClampBound(SpinEditMax->Value());
+        // A window of its own, beside this one, whose layout stays as it is.
+        auto* practice = new TPracticeWindow(digits, min, max, FSearch.FInOrder);
+        practice->setAttribute(Qt::WA_DeleteOnClose);
+        connect(this, &QObject::destroyed, practice, &QWidget::close);
+        practice->show();
+    } catch (const std::exception& error) {
+        ReportError(Utf8Text(JapaneseErrorText(error)));
+    }
 }
 
 void TFormZelka::ReportError(const QString& text)

@@ -50,6 +50,9 @@ public:
     // The ticket rule's switch, checkable, in MemoKaitou's context menu after the standard
     // entries; checked, a left or middle press lists the digits' lines under the ticket rule.
     QAction* ActionInOrder;
+    // Opens a practice window for the digit boxes' digits and the range, in MemoKaitou's
+    // context menu after the ticket rule's switch.
+    QAction* ActionPractice;
 
     static constexpr int PanelMainWidth = 185;
     static constexpr int MinimumWidth = PanelMainWidth + 200;
@@ -62,6 +65,7 @@ private slots:
     void ButtonRunMouseDown(Qt::MouseButton button);
     void ButtonCloseClick();
     void ActionInOrderToggled(bool checked);
+    void ActionPracticeTriggered();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -1,0 +1,214 @@
+// Checks an answer step by step, each failure a reason of its own: reading, the digits, the
+// exact evaluation, a whole value, the range. A solution is then matched to the one-set
+// search's lines: each way of giving its digits to the boxes A to D makes a form over the
+// letters, whose template (SameFunctionTemplate) renders as one of the lines; the first line
+// reached names it. Under the ticket rule the digits' order fixes the form, and the line is
+// the one listed for its calculation (InOrderFunctionOf).
+#include "play/AnswerCheck.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "play/PlayTexts.h"
+#include "play/SameFunction.h"
+#include "play/TypedExpression.h"
+#include "search/InOrderForms.h"
+#include "search/Limits.h"
+#include "search/Templates.h"
+
+namespace zelka {
+
+namespace {
+
+std::string DigitsListText(const TDigitSet& digits)
+{
+    std::string text;
+    for (const std::uint8_t digit : digits)
+        text += (text.empty() ? "" : ", ") + std::to_string(digit);
+    return text;
+}
+
+// Why the typed digits are not the puzzle's, in Japanese; empty when they are.
+std::string DigitsProblem(const TDigitSet& digits, const std::vector<std::uint8_t>& typed, bool inOrder)
+{
+    std::array<int, 10> needed{}, used{};
+    for (const std::uint8_t digit : digits)
+        ++needed[digit];
+    for (const std::uint8_t digit : typed)
+        ++used[digit];
+    const std::string list = "（使う数字は " + DigitsListText(digits) + "）";
+    for (const std::uint8_t digit : digits) {
+        const std::string d = std::to_string(digit);
+        if (used[digit] == 0)
+            return d + " が使われていません" + list;
+        if (used[digit] < needed[digit])
+            return d + " は " + std::to_string(needed[digit]) + " 回使います" + list;
+    }
+    for (const std::uint8_t digit : typed) {
+        const std::string d = std::to_string(digit);
+        if (needed[digit] == 0)
+            return d + " は問題の数字ではありません" + list;
+        if (used[digit] > needed[digit])
+            return d + " が " + std::to_string(used[digit]) + " 回使われています" + list;
+    }
+    if (inOrder && !std::equal(typed.begin(), typed.end(), digits.begin(), digits.end()))
+        return "数字が " + DigitsListText(digits) + " の順に並んでいません";
+    return {};
+}
+
+// The postfix text of expression with its digits replaced by the letters of boxes.
+std::string FormOf(const TTypedExpression& expression, const std::array<std::size_t, 4>& boxes)
+{
+    std::string form;
+    std::size_t digit = 0;
+    for (const TTypedItem& item : expression.Postfix)
+        form += item.IsDigit() ? static_cast<char>('A' + boxes[digit++]) : item.Symbol;
+    return form;
+}
+
+std::int32_t FirstLineRendered(const TZelkaSearch& search, std::string_view expression)
+{
+    for (std::size_t index = 0; index < search.FResults.Count(); ++index)
+        if (search.ResultLine(index).Expression == expression)
+            return static_cast<std::int32_t>(index);
+    return -1;
+}
+
+// The first line any matching of the typed digits to the boxes reaches.
+std::int32_t CatalogueLine(const TZelkaSearch& search, const TDigitSet& digits, const TTypedExpression& expression)
+{
+    const std::vector<std::uint8_t> typed = expression.Digits();
+    std::array<std::size_t, 4> boxes = {0, 1, 2, 3};
+    std::int32_t first = -1;
+    std::string rendering;
+    std::vector<std::size_t> reached;
+    do {
+        bool matches = true;
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            matches = matches && digits[boxes[i]] == typed[i];
+        if (!matches)
+            continue;
+        const std::size_t storedIndex = SameFunctionTemplate(FormOf(expression, boxes));
+        // Matchings that reach the same template reach the same line.
+        if (storedIndex == 0 || std::find(reached.begin(), reached.end(), storedIndex) != reached.end())
+            continue;
+        reached.push_back(storedIndex);
+        RenderTemplate(Templates[storedIndex - 1], digits, rendering);
+        const std::int32_t line = FirstLineRendered(search, rendering);
+        if (line >= 0 && (first < 0 || line < first))
+            first = line;
+    } while (std::next_permutation(boxes.begin(), boxes.end()));
+    return first;
+}
+
+// The line listed for the calculation the typed form is, under the ticket rule.
+std::int32_t InOrderLine(const TZelkaSearch& search, const TTypedExpression& expression)
+{
+    const std::span<const std::string_view> forms = InOrderForms();
+    const std::span<const std::uint16_t> functionOf = InOrderFunctionOf();
+    const auto formIndex = [&](std::string_view form) {
+        return static_cast<std::size_t>(std::find(forms.begin(), forms.end(), form) - forms.begin());
+    };
+    const std::size_t form = formIndex(FormOf(expression, {0, 1, 2, 3}));
+    if (form == forms.size())
+        return -1;
+    for (std::size_t index = 0; index < search.FResults.Count(); ++index) {
+        const std::size_t listed = formIndex(search.ResultLine(index).Template);
+        if (listed < forms.size() && functionOf[listed] == functionOf[form])
+            return static_cast<std::int32_t>(index);
+    }
+    return -1;
+}
+
+TCheckResult Rejected(TCheckResult result, TCheckReason reason, std::string message)
+{
+    result.Reason = reason;
+    result.Message = std::move(message);
+    result.Verdict = std::string(IncorrectText) + "：" + result.Message;
+    return result;
+}
+
+}  // namespace
+
+std::string_view ReasonName(TCheckReason reason)
+{
+    switch (reason) {
+    case TCheckReason::None: return "";
+    case TCheckReason::Syntax: return "syntax";
+    case TCheckReason::Digits: return "digits";
+    case TCheckReason::DivisionByZero: return "division-by-zero";
+    case TCheckReason::Overflow: return "overflow";
+    case TCheckReason::NotWhole: return "not-whole";
+    case TCheckReason::OutOfRange: return "out-of-range";
+    }
+    return "";
+}
+
+std::string FractionText(const TFraction& value)
+{
+    return value.Den == 1 ? std::to_string(value.Num) : std::to_string(value.Num) + "/" + std::to_string(value.Den);
+}
+
+TCheckResult TAnswerChecker::Check(const TDigitSet& digits, std::string_view input, std::int32_t min,
+                                   std::int32_t max, bool inOrder)
+{
+    CheckDigitSet(digits);
+    CheckBound(TBound::Lower, min);
+    CheckBound(TBound::Upper, max);
+    TCheckResult result;
+    TTypedExpression expression;
+    try {
+        expression = ReadTypedExpression(input);
+    } catch (const TExpressionSyntaxError& error) {
+        result.Position = error.Position;
+        return Rejected(result, TCheckReason::Syntax, error.JapaneseText());
+    }
+
+    // The value is worked out first, so that it is known whatever else is wrong.
+    TCheckReason evaluationFailure = TCheckReason::None;
+    try {
+        result.Value = EvaluateTypedExpression(expression);
+        if (!inOrder)
+            AbsFraction(result.Value, result.Value);
+        result.Evaluated = true;
+    } catch (const TDivisionByZeroError&) {
+        evaluationFailure = TCheckReason::DivisionByZero;
+    } catch (const TIntegerOverflowError&) {
+        evaluationFailure = TCheckReason::Overflow;
+    }
+
+    const std::vector<std::uint8_t> typed = expression.Digits();
+    if (std::string problem = DigitsProblem(digits, typed, inOrder); !problem.empty())
+        return Rejected(result, TCheckReason::Digits, std::move(problem));
+    if (evaluationFailure == TCheckReason::DivisionByZero)
+        return Rejected(result, evaluationFailure, "0 で割っています");
+    if (evaluationFailure == TCheckReason::Overflow)
+        return Rejected(result, evaluationFailure, "計算の途中の値が32ビットの整数に収まりません");
+    const std::string value = FractionText(result.Value);
+    if (result.Value.Den != 1)
+        return Rejected(result, TCheckReason::NotWhole, "値 " + value + " は整数ではありません");
+    if (result.Value.Num < min || result.Value.Num > max)
+        return Rejected(result, TCheckReason::OutOfRange,
+                        "値 " + value + " は範囲 " + std::to_string(min) + "～" + std::to_string(max) + " の外です");
+
+    result.Solution = true;
+    FSearch.FMin = min;
+    FSearch.FMax = max;
+    FSearch.FInOrder = inOrder;
+    FSearch.SearchOneSet(digits[0], digits[1], digits[2], digits[3]);
+    result.LineIndex = inOrder ? InOrderLine(FSearch, expression) : CatalogueLine(FSearch, digits, expression);
+    if (result.LineIndex >= 0)
+        result.Expression = FSearch.ResultLine(static_cast<std::size_t>(result.LineIndex)).Expression;
+    result.Verdict = std::string(CorrectText) + (result.Expression.empty() ? "" : "：" + result.Expression);
+    return result;
+}
+
+TCheckResult CheckAnswer(const TDigitSet& digits, std::string_view input, std::int32_t min, std::int32_t max,
+                         bool inOrder)
+{
+    thread_local TAnswerChecker checker;
+    return checker.Check(digits, input, min, max, inOrder);
+}
+
+}  // namespace zelka

@@ -1,0 +1,61 @@
+// Builds the hints from one search: the step of each is taken from its first line.
+#include "play/Hints.h"
+
+#include "arith/ZelkaErrors.h"
+#include "play/PlayTexts.h"
+#include "search/Limits.h"
+#include "search/ZelkaSearch.h"
+
+namespace zelka {
+
+std::string HintLine(const THint& hint)
+{
+    return std::string(hint.Caption) + "：" + hint.Text;
+}
+
+std::string HiddenDigits(std::string_view rendering)
+{
+    std::string hidden;
+    for (const char c : rendering) {
+        if (c >= '0' && c <= '9')
+            hidden += HiddenDigitText;
+        else
+            hidden += c;
+    }
+    return hidden;
+}
+
+std::string FirstStep(std::string_view t, const TDigitSet& digits)
+{
+    // The first operator of the postfix text joins the two letters right before it.
+    const std::size_t op = t.find_first_of("+-*/");
+    if (op == std::string_view::npos || op < 2 || !IsTemplateLetter(t[op - 2]) || !IsTemplateLetter(t[op - 1]))
+        RaiseBadTemplate(t, "no operator joins two letters");
+    const auto digitOf = [&](char letter) { return std::to_string(digits[static_cast<std::size_t>(letter - 'A')]); };
+    return digitOf(t[op - 2]) + std::string(OperatorSymbolText(t[op])) + digitOf(t[op - 1]);
+}
+
+std::vector<THint> Hints(const TDigitSet& digits, std::int32_t min, std::int32_t max, bool inOrder)
+{
+    CheckDigitSet(digits);
+    CheckBound(TBound::Lower, min);
+    CheckBound(TBound::Upper, max);
+    TZelkaSearch search;
+    search.FMin = min;
+    search.FMax = max;
+    search.FInOrder = inOrder;
+    search.SearchOneSet(digits[0], digits[1], digits[2], digits[3]);
+    const std::size_t count = search.FResults.Count();
+    std::vector<THint> hints;
+    hints.push_back({HintCaptions[0], std::string(count > 0 ? SolvableText : UnsolvableText)});
+    hints.push_back({HintCaptions[1], "式 " + std::to_string(count) + " 個"});
+    if (count == 0)
+        return hints;
+    const TResultLine first = search.ResultLine(0);
+    hints.push_back({HintCaptions[2], HiddenDigits(first.Expression)});
+    hints.push_back({HintCaptions[3], FirstStep(first.Template, digits)});
+    hints.push_back({HintCaptions[4], std::string(first.Expression)});
+    return hints;
+}
+
+}  // namespace zelka

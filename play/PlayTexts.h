@@ -1,0 +1,36 @@
+// The Japanese texts of play, kept in the core so that the command, the window and the page
+// show the same: the hints' captions, the verdicts, the practice view's captions.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace zelka {
+
+// The first hint: whether the set has any line in range.
+inline constexpr std::string_view SolvableText = "解あり";
+inline constexpr std::string_view UnsolvableText = "解なし";
+
+// The hints' captions, one for each step, first to last.
+inline constexpr std::array<std::string_view, 5> HintCaptions = {
+    "解があるか", "式の数", "式の形", "最初の計算", "式",
+};
+// What stands for each digit in the line's shape.
+inline constexpr std::string_view HiddenDigitText = "□";
+
+// The verdict's first words: the answer is a solution, or it is not.
+inline constexpr std::string_view CorrectText = "正解";
+inline constexpr std::string_view IncorrectText = "不正解";
+
+// The practice view's captions, each named after the component that shows it.
+inline constexpr std::string_view PracticeTitle = "練習";
+inline constexpr std::string_view PracticeMenuCaption = "練習…";
+inline constexpr std::string_view LabelPuzzleCaption = "問題";
+inline constexpr std::string_view LabelAnswerCaption = "答え";
+inline constexpr std::string_view ButtonCheckCaption = "答え合わせ";
+inline constexpr std::string_view ButtonHintCaption = "ヒント";
+inline constexpr std::string_view ButtonNewPuzzleCaption = "新しい問題";
+// What the answer line says before anything is typed.
+inline constexpr std::string_view AnswerPlaceholder = "例：(1＋5＋7)－3";
+
+}  // namespace zelka

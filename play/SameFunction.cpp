@@ -1,0 +1,154 @@
+// Tells two forms' functions apart by their values at two fixed points, computed modulo the
+// prime 2^61 − 1. Two forms over A to D, each letter once, are rational functions; when they
+// differ (beyond sign), they agree at a point chosen independently of them with probability
+// below 6 / 2^61 (their degrees are at most 3), so two points never confuse any of the 7680
+// forms, as the tests confirm for all of them. Modular values need no fractions, cannot
+// overflow and never divide by zero at these points.
+#include "play/SameFunction.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <utility>
+
+#include "arith/ZelkaErrors.h"
+#include "search/TemplateEvaluation.h"
+#include "search/Templates.h"
+
+namespace zelka {
+
+namespace {
+
+// GCC and Clang's 128-bit integer, for products of two 61-bit numbers.
+__extension__ using TWide = unsigned __int128;
+
+constexpr std::uint64_t Prime = (std::uint64_t{1} << 61) - 1;
+
+constexpr std::uint64_t Reduced(TWide x)
+{
+    const std::uint64_t folded = static_cast<std::uint64_t>(x & Prime) + static_cast<std::uint64_t>(x >> 61);
+    return folded >= Prime ? folded - Prime : folded;
+}
+
+constexpr std::uint64_t Multiply(std::uint64_t a, std::uint64_t b)
+{
+    return Reduced(static_cast<TWide>(a) * b);
+}
+
+constexpr std::uint64_t Inverse(std::uint64_t a)
+{
+    // a^(p − 2) by squaring.
+    std::uint64_t result = 1;
+    for (std::uint64_t exponent = Prime - 2; exponent != 0; exponent >>= 1) {
+        if (exponent & 1)
+            result = Multiply(result, a);
+        a = Multiply(a, a);
+    }
+    return result;
+}
+
+// A value as a fraction, numerator over denominator, both modulo Prime: no inverse is taken
+// until the end.
+struct TModular {
+    std::uint64_t Num = 0;
+    std::uint64_t Den = 1;
+};
+
+constexpr TModular Combine(char op, const TModular& L, const TModular& R)
+{
+    switch (op) {
+    case '+': return {Reduced(static_cast<TWide>(Multiply(L.Num, R.Den)) + Multiply(R.Num, L.Den)), Multiply(L.Den, R.Den)};
+    case '-': return {Reduced(static_cast<TWide>(Multiply(L.Num, R.Den)) + Prime - Multiply(R.Num, L.Den)), Multiply(L.Den, R.Den)};
+    case '*': return {Multiply(L.Num, R.Num), Multiply(L.Den, R.Den)};
+    case '/': return {Multiply(L.Num, R.Den), Multiply(L.Den, R.Num)};
+    default: throw TRangeError(std::string("form: '") + op + "' is not one of + - * /");
+    }
+}
+
+// The values of A to D at the two points: fixed, far from any small number.
+constexpr std::array<std::array<std::uint64_t, 4>, 2> Points = {{
+    {0x1D3A8C5F2B7E4960 % Prime, 0x0B6E1F9A4C3D2871 % Prime, 0x17F2C4E8A9B35D06 % Prime, 0x0E59A3D17C6B8F24 % Prime},
+    {0x12C7F0B3E58A4D69 % Prime, 0x1A4E6B2D90F3C578 % Prime, 0x06D9B1C3A7E52F4B % Prime, 0x1F08E7A5C2D4B396 % Prime},
+}};
+
+using TSignature = std::pair<std::uint64_t, std::uint64_t>;
+
+// The value of form, checked beforehand (CheckForm), at one point.
+constexpr TModular ValueAt(std::string_view form, const std::array<std::uint64_t, 4>& point)
+{
+    std::array<TModular, 4> stack{};
+    std::size_t count = 0;
+    for (const char c : form) {
+        if (IsTemplateLetter(c)) {
+            stack[count++] = {point[static_cast<std::size_t>(c - 'A')], 1};
+        } else {
+            stack[count - 2] = Combine(c, stack[count - 2], stack[count - 1]);
+            --count;
+        }
+    }
+    return stack[0];
+}
+
+// The form's values at both points, up to one sign for both: the first is made the smaller of
+// itself and its negation.
+constexpr TSignature SignatureOf(std::string_view form)
+{
+    const TModular first = ValueAt(form, Points[0]), second = ValueAt(form, Points[1]);
+    // One inverse for both: 1 / (d0 d1).
+    const std::uint64_t inverse = Inverse(Multiply(first.Den, second.Den));
+    std::uint64_t v0 = Multiply(Multiply(first.Num, second.Den), inverse);
+    std::uint64_t v1 = Multiply(Multiply(second.Num, first.Den), inverse);
+    if (v0 > Prime - v0) {
+        v0 = Prime - v0;
+        v1 = v1 == 0 ? 0 : Prime - v1;
+    }
+    return {v0, v1};
+}
+
+struct TSignatureEntry {
+    TSignature Signature;
+    std::size_t StoredIndex;
+};
+
+// Every template's signature, sorted to be looked up; worked out by the compiler, so that a
+// short-lived process such as one check pays nothing for it.
+constexpr auto TemplateSignatures = [] {
+    std::array<TSignatureEntry, TemplateCount> made{};
+    for (std::size_t k = 0; k < Templates.size(); ++k)
+        made[k] = {SignatureOf(Templates[k]), k + 1};
+    std::sort(made.begin(), made.end(),
+              [](const TSignatureEntry& a, const TSignatureEntry& b) { return a.Signature < b.Signature; });
+    return made;
+}();
+
+// Raises TRangeError unless form is postfix over A to D, each once, and three of "+-*/".
+void CheckForm(std::string_view form)
+{
+    std::array<int, 4> uses{};
+    std::size_t count = 0;
+    for (const char c : form) {
+        if (IsTemplateLetter(c)) {
+            ++uses[static_cast<std::size_t>(c - 'A')];
+            ++count;
+        } else if (std::string_view("+-*/").find(c) == std::string_view::npos || count < 2) {
+            throw TRangeError("form '" + std::string(form) + "' is not postfix over A to D and + - * /");
+        } else {
+            --count;
+        }
+    }
+    if (uses != std::array<int, 4>{1, 1, 1, 1} || count != 1)
+        throw TRangeError("form '" + std::string(form) + "' does not use each of A to D once");
+}
+
+}  // namespace
+
+std::size_t SameFunctionTemplate(std::string_view form)
+{
+    CheckForm(form);
+    const TSignature signature = SignatureOf(form);
+    const auto found = std::lower_bound(TemplateSignatures.begin(), TemplateSignatures.end(), signature,
+                                        [](const TSignatureEntry& entry, const TSignature& s) { return entry.Signature < s; });
+    return found != TemplateSignatures.end() && found->Signature == signature ? found->StoredIndex : 0;
+}
+
+}  // namespace zelka

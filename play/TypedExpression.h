@@ -1,0 +1,76 @@
+// An expression typed by a person: its reading into postfix, with every error named and
+// placed, and its exact evaluation.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "arith/PavroBunsuu.h"
+#include "arith/ZelkaErrors.h"
+
+namespace zelka {
+
+// What is wrong with a typed expression.
+enum class TSyntaxProblem {
+    NotUtf8,              // bytes that are no UTF-8 character
+    UnknownCharacter,     // a character that has no place in an expression
+    Empty,                // nothing but spaces (and bars)
+    MisplacedBar,         // a bar that does not enclose the whole
+    UnclosedBar,          // an opening bar without the closing one
+    NumberExpected,       // an operator or ")" where a number must come, such as a minus sign in front
+    TwoDigits,            // a digit right after a digit, as in "12"
+    OperatorExpected,     // a number or "(" right after a number or ")"
+    UnclosedParenthesis,  // a "(" never closed
+    UnmatchedParenthesis, // a ")" with no "(" to close
+    Unfinished,           // the text ends where a number must come
+};
+
+// A typed expression that cannot be read: what is wrong and where. what() says it in English;
+// JapaneseText() as the window and the page show it.
+class TExpressionSyntaxError : public TZelkaError {
+public:
+    // position counts characters from 1; shown is the character there as typed (shown safely).
+    TExpressionSyntaxError(TSyntaxProblem problem, std::size_t position, std::string shown, std::string before = {});
+
+    std::string JapaneseText() const;
+
+    TSyntaxProblem Problem;
+    std::size_t Position;  // the character the problem is at, counting from 1
+    std::string Shown;     // that character
+    std::string Before;    // for TwoDigits, the digit before it
+};
+
+// One item of a typed expression in postfix: a digit '0' to '9' or one of "+-*/", and the
+// character it was typed as, counting from 1.
+struct TTypedItem {
+    char Symbol = 0;
+    std::size_t Position = 0;
+
+    bool IsDigit() const { return Symbol >= '0' && Symbol <= '9'; }
+};
+
+struct TTypedExpression {
+    // The digits and operators in postfix; the digits keep the order they were typed in.
+    std::vector<TTypedItem> Postfix;
+
+    // The digits in the order typed, each 0 to 9.
+    std::vector<std::uint8_t> Digits() const;
+    // The postfix text, such as "15+7+3-".
+    std::string PostfixText() const;
+};
+
+// Reads text as a person types it: digits 0–9 (ASCII or full-width), + - * / and
+// ＋ － × ÷ ＊ ／ (and the minus sign −), ( ) and （ ）, spaces (and the ideographic space),
+// and bars | or ｜ around the whole, which change nothing in a reading that checks the absolute
+// value. × and ÷ bind before + and −, and each binds left to right. There is no unary minus,
+// and a number is one digit. Raises TExpressionSyntaxError at the first problem.
+TTypedExpression ReadTypedExpression(std::string_view text);
+
+// The exact value of the expression. Raises TDivisionByZeroError when it divides by zero and
+// TIntegerOverflowError when a step leaves 32 bits.
+TFraction EvaluateTypedExpression(const TTypedExpression& expression);
+
+}  // namespace zelka

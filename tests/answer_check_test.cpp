@@ -1,0 +1,196 @@
+// Tests of the answer check: every listed line accepted as itself, rewritings named by the
+// right line, and rejections with their reasons.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "arith/ZelkaErrors.h"
+#include "play/AnswerCheck.h"
+#include "search/AsciiOperators.h"
+#include "search/DigitSets.h"
+#include "search/ZelkaSearch.h"
+
+namespace zelka {
+namespace {
+
+bool HasRepeatedDigit(const TDigitSet& d)
+{
+    return d[0] == d[1] || d[0] == d[2] || d[0] == d[3] || d[1] == d[2] || d[1] == d[3] || d[2] == d[3];
+}
+
+// Every listed line of every set at 10, as rendered and in ASCII, is a solution named by its
+// own line, or with repeated digits by an earlier one that another matching reaches.
+TEST(AnswerCheckTest, EveryListedLineAtTenIsItselfOrAnEarlierLine)
+{
+    TZelkaSearch search;
+    TAnswerChecker checker;
+    std::size_t checked = 0;
+    for (const TDigitSet& digits : AllDigitSets) {
+        search.SearchOneSet(digits[0], digits[1], digits[2], digits[3]);
+        for (std::size_t index = 0; index < search.FResults.Count(); ++index) {
+            const std::string rendering(search.ResultLine(index).Expression);
+            for (const std::string& input : {rendering, AsciiOperators(rendering)}) {
+                const TCheckResult result = checker.Check(digits, input, 10, 10);
+                ASSERT_TRUE(result.Solution) << input;
+                ASSERT_GE(result.LineIndex, 0) << input;
+                ASSERT_LE(result.LineIndex, static_cast<std::int32_t>(index)) << input;
+                if (result.LineIndex < static_cast<std::int32_t>(index)) {
+                    EXPECT_TRUE(HasRepeatedDigit(digits)) << input;
+                }
+                EXPECT_EQ(result.Expression, search.ResultLine(static_cast<std::size_t>(result.LineIndex)).Expression);
+                EXPECT_EQ(result.Value, (TFraction{10, 1}));
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 2 * 552u);
+}
+
+// Under the ticket rule each listed line of every digit string is its own calculation.
+TEST(AnswerCheckTest, EveryInOrderLineAtTenIsItself)
+{
+    TZelkaSearch search;
+    search.FInOrder = true;
+    TAnswerChecker checker;
+    for (int n = 0; n < 10000; ++n) {
+        const TDigitSet digits = {static_cast<std::uint8_t>(n / 1000), static_cast<std::uint8_t>(n / 100 % 10),
+                                  static_cast<std::uint8_t>(n / 10 % 10), static_cast<std::uint8_t>(n % 10)};
+        search.SearchOneSet(digits[0], digits[1], digits[2], digits[3]);
+        for (std::size_t index = 0; index < search.FResults.Count(); ++index) {
+            const std::string rendering(search.ResultLine(index).Expression);
+            const TCheckResult result = checker.Check(digits, AsciiOperators(rendering), 10, 10, true);
+            ASSERT_TRUE(result.Solution) << rendering;
+            ASSERT_EQ(result.LineIndex, static_cast<std::int32_t>(index)) << rendering;
+        }
+    }
+}
+
+// The form in bracketed infix with the digits of boxes A to D, such as (1+3)*5 for "AB+C*".
+std::string Infix(std::string_view form, const TDigitSet& digits)
+{
+    std::vector<std::string> stack;
+    for (const char c : form) {
+        if (c >= 'A' && c <= 'D') {
+            stack.push_back(std::to_string(digits[static_cast<std::size_t>(c - 'A')]));
+        } else {
+            const std::string right = stack.back();
+            stack.pop_back();
+            stack.back() = "(" + stack.back() + c + right + ")";
+        }
+    }
+    return stack.back();
+}
+
+// Every one of the 7680 forms, typed with digits where zeros and repeats make forms undefined
+// or alike, is named by a line whenever it is a solution in the widest range.
+TEST(AnswerCheckTest, EverySolvingFormIsNamedByALine)
+{
+    constexpr std::array<std::string_view, 5> Shapes = {"xxoxoxo", "xxxooxo", "xxoxxoo", "xxxoxoo", "xxxxooo"};
+    constexpr std::string_view Operators = "+-*/";
+    TAnswerChecker checker;
+    for (const TDigitSet& digits : {TDigitSet{0, 1, 2, 3}, TDigitSet{0, 0, 5, 5}, TDigitSet{1, 1, 1, 1}, TDigitSet{0, 2, 4, 8}}) {
+        std::size_t solutions = 0;
+        for (const std::string_view shape : Shapes)
+            for (std::size_t ops = 0; ops < 64; ++ops) {
+                std::string letters = "ABCD";
+                do {
+                    std::string form;
+                    std::size_t letter = 0, op = 0;
+                    for (const char slot : shape)
+                        form += slot == 'x' ? letters[letter++] : Operators[ops >> (2 * op++) & 3];
+                    const TCheckResult result = checker.Check(digits, Infix(form, digits), 0, 6561);
+                    if (result.Solution) {
+                        ++solutions;
+                        ASSERT_GE(result.LineIndex, 0) << Infix(form, digits);
+                    }
+                } while (std::next_permutation(letters.begin(), letters.end()));
+            }
+        EXPECT_GT(solutions, 1000u);
+    }
+}
+
+TEST(AnswerCheckTest, RewritingsAreNamedByTheirLine)
+{
+    const struct {
+        TDigitSet digits;
+        std::string input;
+        std::string expression;
+        bool inOrder = false;
+    } cases[] = {
+        {{1, 3, 5, 7}, "(5+1+7)-3", "|((1＋5)＋7)－3|"},
+        {{1, 3, 5, 7}, "7+5+1-3", "|((1＋5)＋7)－3|"},
+        {{1, 3, 5, 7}, "|3-(1+5+7)|", "|((1＋5)＋7)－3|"},
+        {{1, 3, 5, 7}, "（１＋５＋７）－３", "|((1＋5)＋7)－3|"},
+        {{1, 3, 5, 7}, " 7 + 5 + ( 1 - 3 ) ", "|((1＋5)＋7)－3|"},
+        {{1, 1, 1, 9}, "((1+1)+9)-1", "|((1＋1)＋9)－1|"},
+        {{1, 1, 1, 9}, "9+1*1/1", "|((1×1)÷1)＋9|"},
+        {{1, 1, 5, 8}, "8/(1-1/5)", "|8÷((1÷5)－1)|"},
+        {{1, 1, 5, 8}, "8 ÷ (1 - 1 ÷ 5)", "|8÷((1÷5)－1)|"},
+        {{3, 4, 7, 8}, "(3-7/4)*8", "|((7÷4)－3)×8|"},
+    };
+    for (const auto& c : cases) {
+        const TCheckResult result = CheckAnswer(c.digits, c.input, 10, 10, c.inOrder);
+        EXPECT_TRUE(result.Solution) << c.input << ": " << result.Message;
+        EXPECT_EQ(result.Expression, c.expression) << c.input;
+        EXPECT_EQ(result.Verdict, "正解：" + c.expression) << c.input;
+    }
+}
+
+TEST(AnswerCheckTest, RejectionsGiveTheirReasons)
+{
+    const struct {
+        TDigitSet digits;
+        std::string input;
+        TCheckReason reason;
+        std::string message;
+        std::string value;  // empty when not evaluated
+        bool inOrder = false;
+    } cases[] = {
+        {{1, 3, 5, 7}, "1+3+5", TCheckReason::Digits, "7 が使われていません（使う数字は 1, 3, 5, 7）", "9"},
+        {{1, 3, 5, 7}, "1+1+3+5", TCheckReason::Digits, "7 が使われていません（使う数字は 1, 3, 5, 7）", "10"},
+        {{1, 3, 5, 7}, "1+3+5+7+1", TCheckReason::Digits, "1 が 2 回使われています（使う数字は 1, 3, 5, 7）", "17"},
+        {{1, 3, 5, 7}, "1+3+5+7+8", TCheckReason::Digits, "8 は問題の数字ではありません（使う数字は 1, 3, 5, 7）", "24"},
+        {{1, 1, 5, 8}, "1+5+8", TCheckReason::Digits, "1 は 2 回使います（使う数字は 1, 1, 5, 8）", "14"},
+        {{1, 3, 5, 7}, "13+5+7", TCheckReason::Syntax,
+         "2文字目：数字が２つ続いています（「13」のような２桁の数は使えません）", ""},
+        {{1, 1, 2, 4}, "(2+4)/(1-1)", TCheckReason::DivisionByZero, "0 で割っています", ""},
+        {{1, 3, 5, 7}, "1+3+5/7", TCheckReason::NotWhole, "値 33/7 は整数ではありません", "33/7"},
+        {{1, 3, 5, 7}, "1+3+5+7", TCheckReason::OutOfRange, "値 16 は範囲 10～10 の外です", "16"},
+        {{1, 3, 5, 7}, "1-3-5-7", TCheckReason::OutOfRange, "値 14 は範囲 10～10 の外です", "14"},
+        {{1, 3, 5, 7}, "(5+1+7)-3", TCheckReason::Digits, "数字が 1, 3, 5, 7 の順に並んでいません", "10", true},
+        {{0, 5, 5, 0}, "0-5-5-0", TCheckReason::OutOfRange, "値 -10 は範囲 10～10 の外です", "-10", true},
+    };
+    for (const auto& c : cases) {
+        const TCheckResult result = CheckAnswer(c.digits, c.input, 10, 10, c.inOrder);
+        EXPECT_FALSE(result.Solution) << c.input;
+        EXPECT_EQ(result.Reason, c.reason) << c.input;
+        EXPECT_EQ(result.Message, c.message) << c.input;
+        EXPECT_EQ(result.Verdict, "不正解：" + c.message) << c.input;
+        EXPECT_EQ(result.Evaluated, !c.value.empty()) << c.input;
+        if (result.Evaluated) {
+            EXPECT_EQ(FractionText(result.Value), c.value) << c.input;
+        }
+        EXPECT_EQ(result.Expression, "") << c.input;
+    }
+    EXPECT_EQ(CheckAnswer({1, 3, 5, 7}, "1+3+ 5 5", 10, 10).Position, 8u);
+    // Without the ticket rule the same answer is a solution.
+    EXPECT_TRUE(CheckAnswer({0, 5, 5, 0}, "0-5-5-0", 10, 10).Solution);
+}
+
+TEST(AnswerCheckTest, RangesAndTheirLimits)
+{
+    EXPECT_TRUE(CheckAnswer({1, 2, 3, 4}, "1+2+3+4", 0, 6561).Solution);
+    EXPECT_EQ(CheckAnswer({1, 2, 3, 4}, "1*2*3*4", 25, 50).Reason, TCheckReason::OutOfRange);
+    EXPECT_EQ(CheckAnswer({1, 2, 3, 4}, "1*2*3*4", 24, 24).Expression, "|((1×2)×3)×4|");
+    EXPECT_THROW(CheckAnswer({1, 2, 3, 4}, "1+2+3+4", 0, 7000), TBoundRangeError);
+    EXPECT_THROW(CheckAnswer({1, 2, 3, 12}, "1+2+3+4", 0, 10), TDigitRangeError);
+    EXPECT_EQ(ReasonName(TCheckReason::DivisionByZero), "division-by-zero");
+    EXPECT_EQ(ReasonName(TCheckReason::NotWhole), "not-whole");
+    EXPECT_EQ(ReasonName(TCheckReason::OutOfRange), "out-of-range");
+}
+
+}  // namespace
+}  // namespace zelka

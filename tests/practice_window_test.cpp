@@ -1,0 +1,186 @@
+// Tests of the practice window, driven by keys and clicks as a person drives it, and of its
+// entry in the main window's text area menu.
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+#include "play/Puzzles.h"
+#include "search/AnswerCounts.h"
+#include "ui/PracticeWindow.h"
+#include "ui/SpinEdit.h"
+#include "ui/ZelkaPuzzleU.h"
+
+class PracticeWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<zelka::TPracticeWindow> Window;
+
+    void Open(const zelka::TDigitSet& digits, int min = 10, int max = 10, bool inOrder = false)
+    {
+        Window = std::make_unique<zelka::TPracticeWindow>(digits, min, max, inOrder);
+        Window->show();
+        QApplication::setActiveWindow(Window.get());
+        QVERIFY(QTest::qWaitForWindowActive(Window.get()));
+    }
+
+    // Types text into the answer line, ASCII as keys and the rest as an input method commits
+    // it, then presses Enter or clicks 答え合わせ.
+    void Answer(const QString& text, bool byEnter)
+    {
+        Window->EditAnswer->clear();
+        Window->EditAnswer->setFocus();
+        bool ascii = true;
+        for (const QChar c : text)
+            ascii = ascii && c.unicode() < 0x80;
+        if (ascii) {
+            QTest::keyClicks(Window->EditAnswer, text);
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QApplication::sendEvent(Window->EditAnswer, &commit);
+        }
+        if (byEnter)
+            QTest::keyClick(Window->EditAnswer, Qt::Key_Return);
+        else
+            QTest::mouseClick(Window->ButtonCheck, Qt::LeftButton);
+    }
+
+private slots:
+    void cleanup() { Window.reset(); }
+
+    void showsThePuzzleAndTheCoresCaptions()
+    {
+        Open({1, 3, 5, 7});
+        QCOMPARE(Window->LabelDigits->text(), QString("1 3 5 7"));
+        QCOMPARE(Window->LabelPuzzle->text(), QString("問題"));
+        QCOMPARE(Window->LabelAnswer->text(), QString("答え"));
+        QCOMPARE(Window->ButtonCheck->text(), QString("答え合わせ"));
+        QCOMPARE(Window->ButtonHint->text(), QString("ヒント"));
+        QCOMPARE(Window->ButtonNewPuzzle->text(), QString("新しい問題"));
+        QVERIFY(Window->LabelVerdict->text().isEmpty());
+        QVERIFY(Window->LabelHints->text().isEmpty());
+    }
+
+    // Right answers are named by their listed line, wrong ones by their reason; by key or click.
+    void checksAnswersTypedByKeys()
+    {
+        const struct {
+            zelka::TDigitSet digits;
+            QString input;
+            bool byEnter;
+            QString verdict;
+        } cases[] = {
+            {{1, 3, 5, 7}, "(5+1+7)-3", true, "正解：|((1＋5)＋7)－3|"},
+            {{1, 3, 5, 7}, "（１＋５＋７）－３", false, "正解：|((1＋5)＋7)－3|"},
+            {{1, 1, 1, 9}, "((1+1)+9)-1", true, "正解：|((1＋1)＋9)－1|"},
+            {{1, 3, 5, 7}, "1+3+5+7", false, "不正解：値 16 は範囲 10～10 の外です"},
+            {{1, 3, 5, 7}, "1+3+5", true, "不正解：7 が使われていません（使う数字は 1, 3, 5, 7）"},
+            {{1, 3, 5, 7}, "", false, "不正解：式が入力されていません"},
+        };
+        for (const auto& c : cases) {
+            Open(c.digits);
+            Answer(c.input, c.byEnter);
+            QCOMPARE(Window->LabelVerdict->text(), c.verdict);
+        }
+    }
+
+    // A reading error puts the cursor at the character it names.
+    void aSyntaxErrorPlacesTheCursor()
+    {
+        Open({1, 3, 5, 7});
+        Answer("1+35+7", true);
+        QCOMPARE(Window->LabelVerdict->text(),
+                 QString("不正解：4文字目：数字が２つ続いています（「35」のような２桁の数は使えません）"));
+        QCOMPARE(Window->EditAnswer->cursorPosition(), 3);
+    }
+
+    // Each press on ヒント shows one more step; after the last the button is off.
+    void hintsStepByStep()
+    {
+        Open({1, 1, 5, 8});
+        const QStringList steps = {"解があるか：解あり", "式の数：式 1 個", "式の形：|□÷((□÷□)－□)|",
+                                   "最初の計算：1÷5", "式：|8÷((1÷5)－1)|"};
+        for (int shown = 1; shown <= steps.size(); ++shown) {
+            QVERIFY(Window->ButtonHint->isEnabled());
+            QTest::mouseClick(Window->ButtonHint, Qt::LeftButton);
+            QCOMPARE(Window->LabelHints->text(), steps.mid(0, shown).join('\n'));
+        }
+        QVERIFY(!Window->ButtonHint->isEnabled());
+
+        Open({0, 0, 0, 0});
+        QTest::mouseClick(Window->ButtonHint, Qt::LeftButton);
+        QTest::mouseClick(Window->ButtonHint, Qt::LeftButton);
+        QCOMPARE(Window->LabelHints->text(), QString("解があるか：解なし\n式の数：式 0 個"));
+        QVERIFY(!Window->ButtonHint->isEnabled());
+    }
+
+    // 新しい問題 shows a set with an answer in range and clears the answer, verdict and hints.
+    void newPuzzleClearsAndHasAnAnswer()
+    {
+        Open({0, 0, 0, 0});
+        Answer("0+0+0+0", true);
+        QTest::mouseClick(Window->ButtonHint, Qt::LeftButton);
+        QTest::mouseClick(Window->ButtonNewPuzzle, Qt::LeftButton);
+        QVERIFY(Window->EditAnswer->text().isEmpty());
+        QVERIFY(Window->LabelVerdict->text().isEmpty());
+        QVERIFY(Window->LabelHints->text().isEmpty());
+        QVERIFY(Window->ButtonHint->isEnabled());
+        QCOMPARE(Window->LabelDigits->text().size(), 7);
+        QVERIFY(zelka::CountAnswersOf(Window->Digits(), 10, 10, false).Lines > 0);
+    }
+
+    // Without digits, the window opens on the puzzle of the day.
+    void opensOnThePuzzleOfTheDay()
+    {
+        Window = std::make_unique<zelka::TPracticeWindow>();
+        QCOMPARE(Window->Digits(), zelka::PuzzleOfTheDay(zelka::TodayUtc()));
+    }
+
+    // The main window's text area menu opens a practice window for its digits and range; the
+    // main window's layout stays as it is.
+    void opensFromTheMainWindowsMenu()
+    {
+        zelka::TFormZelka form;
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.SpinEdit1->SetValue(2);
+        form.SpinEdit2->SetValue(2);
+        form.SpinEdit3->SetValue(2);
+        form.SpinEdit4->SetValue(5);
+        const QWidget* viewport = form.MemoKaitou->viewport();
+        const QPoint point = viewport->mapTo(&form, viewport->rect().center());
+        QTest::mousePress(form.windowHandle(), Qt::RightButton, {}, point);
+        QTest::mouseRelease(form.windowHandle(), Qt::RightButton, {}, point);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().last(), form.ActionPractice);
+        QCOMPARE(form.ActionPractice->text(), QString("練習…"));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(form.ActionPractice).center());
+        zelka::TPracticeWindow* practice = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* found = qobject_cast<zelka::TPracticeWindow*>(widget); found && found->isVisible())
+                practice = found;
+        QVERIFY(practice);
+        QCOMPARE(practice->LabelDigits->text(), QString("2 2 2 5"));
+        QCOMPARE(form.MemoKaitou->geometry(), QRect(0, 0, 573, 372));
+        QCOMPARE(form.PanelMain->geometry(), QRect(573, 0, 185, 372));
+        practice->close();
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    PracticeWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "practice_window_test.moc"

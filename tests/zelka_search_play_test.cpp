@@ -1,0 +1,149 @@
+// Tests of zelka-search's play: --check with its verdicts, exit statuses and JSON keys, --hint,
+// --puzzle, and their bad input.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/ZelkaSearchRun.h"
+#include "tests/support/JsonValue.h"
+
+namespace {
+
+using zelka::test::ParseJson;
+using zelka::test::TJsonValue;
+
+TEST(ZelkaSearchPlayTest, CheckPrintsTheVerdictAndExitsThreeWhenNotAnAnswer)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string out;
+    } cases[] = {
+        {{"--check", "1357", "(5+1+7)-3"}, 0, "正解：|((1＋5)＋7)－3|\n"},
+        {{"--check", "１３５７", "（１＋５＋７）－３"}, 0, "正解：|((1＋5)＋7)－3|\n"},
+        {{"--check", "1119", "((1+1)+9)-1"}, 0, "正解：|((1＋1)＋9)－1|\n"},
+        {{"--min", "24", "--check", "1234", "1*2*3*4", "--max=24"}, 0, "正解：|((1×2)×3)×4|\n"},
+        {{"--check", "1357", "(5+1+7)-3", "--in-order"}, 3, "不正解：数字が 1, 3, 5, 7 の順に並んでいません\n"},
+        {{"--in-order", "--check", "1357", "((1-3)+5)+7"}, 0, "正解：((1－3)＋5)＋7\n"},
+        {{"--check", "1357", "13+5+7"}, 3,
+         "不正解：2文字目：数字が２つ続いています（「13」のような２桁の数は使えません）\n"},
+        {{"--check", "1357", "-1+3+5+7"}, 3, "不正解：1文字目の「-」の前に数がありません（負の数は使えません）\n"},
+        {{"--check", "1357", "1+3+5+7"}, 3, "不正解：値 16 は範囲 10～10 の外です\n"},
+    };
+    for (const auto& c : cases) {
+        const TRun run = RunZelkaSearch(c.arguments);
+        EXPECT_EQ(run.ExitCode, c.exitCode) << c.out;
+        EXPECT_EQ(run.Out, c.out);
+        EXPECT_EQ(run.Err, "");
+    }
+}
+
+TEST(ZelkaSearchPlayTest, CheckJsonKeysInTheirOrder)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        std::vector<std::string> keys;
+        std::string reason;
+    } cases[] = {
+        {{"--check", "1357", "7+5+1-3", "--json"}, {"digits", "input", "solution", "value", "expression"}, ""},
+        {{"--check", "1357", "1+3+5/7", "--json"}, {"digits", "input", "solution", "value", "reason", "message"}, "not-whole"},
+        {{"--check", "1357", "1+3+5", "--json"}, {"digits", "input", "solution", "value", "reason", "message"}, "digits"},
+        {{"--check", "1124", "(2+4)/(1-1)", "--json"}, {"digits", "input", "solution", "reason", "message"}, "division-by-zero"},
+        {{"--check", "1357", "1+3+(5", "--json"}, {"digits", "input", "solution", "reason", "message"}, "syntax"},
+        {{"--check", "1357", "1+3+5+7", "--json"}, {"digits", "input", "solution", "value", "reason", "message"}, "out-of-range"},
+    };
+    for (const auto& c : cases) {
+        const TRun run = RunZelkaSearch(c.arguments);
+        const std::vector<std::string> lines = Lines(run.Out);
+        ASSERT_EQ(lines.size(), 1u) << run.Out;
+        const TJsonValue object = ParseJson(lines[0]);
+        EXPECT_EQ(object.Keys(), c.keys) << lines[0];
+        EXPECT_EQ(object.At("digits").String, c.arguments[1]);
+        EXPECT_EQ(object.At("input").String, c.arguments[2]);
+        EXPECT_EQ(object.At("solution").Boolean, c.reason.empty());
+        EXPECT_EQ(run.ExitCode, c.reason.empty() ? 0 : 3);
+        if (!c.reason.empty()) {
+            EXPECT_EQ(object.At("reason").String, c.reason);
+        }
+    }
+    const TJsonValue solution = ParseJson(RunZelkaSearch({"--check", "1357", "7+5+1-3", "--json"}).Out);
+    EXPECT_EQ(solution.At("value").Number, 10);
+    EXPECT_EQ(solution.At("expression").String, "|((1＋5)＋7)－3|");
+    const TJsonValue fraction = ParseJson(RunZelkaSearch({"--check", "1357", "1+3+5/7", "--json"}).Out);
+    EXPECT_EQ(fraction.At("value").String, "33/7");
+    EXPECT_EQ(fraction.At("message").String, "値 33/7 は整数ではありません");
+}
+
+TEST(ZelkaSearchPlayTest, HintsAndPuzzles)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        std::string out;
+    } cases[] = {
+        {{"--hint", "1158"},
+         "1. 解があるか：解あり\n2. 式の数：式 1 個\n3. 式の形：|□÷((□÷□)－□)|\n4. 最初の計算：1÷5\n"
+         "5. 式：|8÷((1÷5)－1)|\n"},
+        {{"0000", "--hint"}, "1. 解があるか：解なし\n2. 式の数：式 0 個\n"},
+        {{"--hint", "0000", "--json"},
+         "{\"digits\":\"0000\",\"step\":1,\"caption\":\"解があるか\",\"hint\":\"解なし\"}\n"
+         "{\"digits\":\"0000\",\"step\":2,\"caption\":\"式の数\",\"hint\":\"式 0 個\"}\n"},
+        {{"--puzzle", "--date", "2026-12-15"}, "2225\n"},
+        {{"--puzzle", "--date=2026-12-15", "--level", "5"}, "3478\n"},
+        {{"--puzzle", "--date", "2026-12-15", "--json"}, "{\"digits\":\"2225\"}\n"},
+    };
+    for (const auto& c : cases) {
+        const TRun run = RunZelkaSearch(c.arguments);
+        EXPECT_EQ(run.ExitCode, 0) << c.out;
+        EXPECT_EQ(run.Out, c.out);
+        EXPECT_EQ(run.Err, "");
+    }
+    // A seed gives the same puzzle every time; without one, some set at the level asked for.
+    EXPECT_EQ(RunZelkaSearch({"--puzzle", "--seed", "7"}).Out, RunZelkaSearch({"--puzzle", "--seed=7"}).Out);
+    const std::string random = RunZelkaSearch({"--puzzle", "--level", "4"}).Out;
+    ASSERT_EQ(random.size(), 5u);
+    // A set of the table at level 4: its row ends in its level.
+    const std::vector<std::string> rows = Lines(RunZelkaSearch({"--sets"}).Out);
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const std::string& r) { return r.starts_with(random.substr(0, 4) + "\t"); });
+    ASSERT_NE(row, rows.end()) << random;
+    EXPECT_TRUE(row->ends_with("\t4")) << *row;
+}
+
+TEST(ZelkaSearchPlayTest, BadInputIsRefusedWithOneLine)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        std::string firstLine;
+    } cases[] = {
+        {{"--check", "1357"}, "zelka-search: --check needs DIGITS and an EXPRESSION"},
+        {{"--check", "135", "1+3+5"}, "zelka-search: '135' is not four decimal digits"},
+        {{"1357", "--check", "2468", "1+3"}, "zelka-search: unexpected argument '1357'"},
+        {{"--check", "1357", "1+3", "2468"}, "zelka-search: unexpected argument '2468'"},
+        {{"--check", "1357", "1+3", "--survey"}, "zelka-search: --survey and --check cannot be combined"},
+        {{"--hint"}, "zelka-search: --hint needs DIGITS"},
+        {{"--puzzle", "1357"}, "zelka-search: --puzzle takes no digits"},
+        {{"--puzzle", "--in-order"}, "zelka-search: --puzzle and --in-order cannot be combined"},
+        {{"--puzzle", "--level", "6"}, "zelka-search: --level: '6' is not a level from 1 to 5"},
+        {{"--puzzle", "--level"}, "zelka-search: --level needs a number"},
+        {{"--puzzle", "--seed", "-1"}, "zelka-search: --seed: '-1' is not a whole number from 0 to 18446744073709551615"},
+        {{"--puzzle", "--seed", "18446744073709551616"},
+         "zelka-search: --seed: '18446744073709551616' is not a whole number from 0 to 18446744073709551615"},
+        {{"--puzzle", "--date", "2026-02-30"}, "zelka-search: --date: '2026-02-30' is not a date YYYY-MM-DD"},
+        {{"--puzzle", "--date"}, "zelka-search: --date needs a date YYYY-MM-DD"},
+        {{"--puzzle", "--seed", "1", "--date", "2026-12-15"}, "zelka-search: --seed and --date cannot be combined"},
+        {{"--puzzle", "--seed", "1", "--seed", "2"}, "zelka-search: --seed given twice"},
+        {{"1357", "--level", "3"}, "zelka-search: --level is only for --puzzle"},
+        {{"--sets", "--date", "2026-12-15"}, "zelka-search: --date is only for --puzzle"},
+        {{"--puzzle", "--min", "6000", "--max", "6400"},
+         "zelka-search: no digit set has an expression from 6000 to 6400"},
+    };
+    for (const auto& c : cases) {
+        const TRun run = RunZelkaSearch(c.arguments);
+        EXPECT_EQ(run.ExitCode, 2) << c.firstLine;
+        EXPECT_EQ(run.Out, "") << c.firstLine;
+        EXPECT_EQ(run.Err, c.firstLine + "\nTry 'zelka-search --help' for more information.\n");
+    }
+}
+
+}  // namespace

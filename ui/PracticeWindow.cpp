@@ -1,0 +1,158 @@
+// The practice window's components and handlers: every text and rule comes from the core
+// (play/), the window only lays them out and shows what it hands back.
+#include "ui/PracticeWindow.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QVBoxLayout>
+
+#include <exception>
+#include <string_view>
+
+#include "play/PlayTexts.h"
+#include "play/Puzzles.h"
+#include "search/ErrorTexts.h"
+#include "search/WindowTexts.h"
+
+namespace zelka {
+
+namespace {
+
+QString Utf8Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The digits spaced apart, as the puzzle shows them: "1 3 5 7".
+QString SpacedDigits(const TDigitSet& digits)
+{
+    QStringList texts;
+    for (const std::uint8_t digit : digits)
+        texts << QString::number(digit);
+    return texts.join(' ');
+}
+
+}  // namespace
+
+TPracticeWindow::TPracticeWindow(const TDigitSet& digits, std::int32_t min, std::int32_t max, bool inOrder,
+                                 QWidget* parent)
+    : QWidget(parent), FMin(min), FMax(max), FInOrder(inOrder)
+{
+    FormCreate();
+    SetPuzzle(digits);
+}
+
+TPracticeWindow::TPracticeWindow(QWidget* parent)
+    : TPracticeWindow(PuzzleOfTheDay(TodayUtc()), PuzzleTarget, PuzzleTarget, false, parent)
+{
+}
+
+void TPracticeWindow::FormCreate()
+{
+    setObjectName("PracticeWindow");
+    setWindowTitle(Utf8Text(PracticeTitle) + " —" + Utf8Text(WindowTitle));
+    LabelPuzzle = new QLabel(Utf8Text(LabelPuzzleCaption), this);
+    LabelDigits = new QLabel(this);
+    LabelDigits->setObjectName("LabelDigits");
+    QFont digitFont = LabelDigits->font();
+    digitFont.setPointSize(digitFont.pointSize() * 2);
+    LabelDigits->setFont(digitFont);
+    LabelDigits->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    LabelAnswer = new QLabel(Utf8Text(LabelAnswerCaption), this);
+    EditAnswer = new QLineEdit(this);
+    EditAnswer->setObjectName("EditAnswer");
+    EditAnswer->setPlaceholderText(Utf8Text(AnswerPlaceholder));
+    LabelAnswer->setBuddy(EditAnswer);
+    ButtonCheck = new QPushButton(Utf8Text(ButtonCheckCaption), this);
+    ButtonHint = new QPushButton(Utf8Text(ButtonHintCaption), this);
+    ButtonNewPuzzle = new QPushButton(Utf8Text(ButtonNewPuzzleCaption), this);
+    LabelVerdict = new QLabel(this);
+    LabelVerdict->setObjectName("LabelVerdict");
+    LabelVerdict->setWordWrap(true);
+    LabelVerdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    LabelHints = new QLabel(this);
+    LabelHints->setObjectName("LabelHints");
+    LabelHints->setWordWrap(true);
+    LabelHints->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(LabelPuzzle, 0, 0);
+    grid->addWidget(LabelDigits, 0, 1);
+    grid->addWidget(LabelAnswer, 1, 0);
+    grid->addWidget(EditAnswer, 1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ButtonCheck);
+    buttons->addWidget(ButtonHint);
+    buttons->addWidget(ButtonNewPuzzle);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+    layout->addWidget(LabelVerdict);
+    layout->addWidget(LabelHints);
+    layout->addStretch();
+    setMinimumWidth(420);
+
+    connect(ButtonCheck, &QPushButton::clicked, this, &TPracticeWindow::ButtonCheckClick);
+    connect(EditAnswer, &QLineEdit::returnPressed, this, &TPracticeWindow::ButtonCheckClick);
+    connect(ButtonHint, &QPushButton::clicked, this, &TPracticeWindow::ButtonHintClick);
+    connect(ButtonNewPuzzle, &QPushButton::clicked, this, &TPracticeWindow::ButtonNewPuzzleClick);
+}
+
+void TPracticeWindow::SetPuzzle(const TDigitSet& digits)
+{
+    FDigits = digits;
+    FHints.clear();
+    FHintsShown = 0;
+    LabelDigits->setText(SpacedDigits(digits));
+    EditAnswer->clear();
+    LabelVerdict->clear();
+    LabelHints->clear();
+    ButtonHint->setEnabled(true);
+}
+
+void TPracticeWindow::ButtonCheckClick()
+{
+    try {
+        const TCheckResult result = FChecker.Check(FDigits, EditAnswer->text().toStdString(), FMin, FMax, FInOrder);
+        LabelVerdict->setText(Utf8Text(result.Verdict));
+        // A reading error puts the cursor where it is, so that it can be mended at once.
+        if (result.Reason == TCheckReason::Syntax && result.Position > 0)
+            EditAnswer->setCursorPosition(static_cast<int>(result.Position) - 1);
+    } catch (const std::exception& error) {
+        LabelVerdict->setText(Utf8Text(JapaneseErrorText(error)));
+    }
+}
+
+void TPracticeWindow::ButtonHintClick()
+{
+    try {
+        if (FHints.empty())
+            FHints = Hints(FDigits, FMin, FMax, FInOrder);
+    } catch (const std::exception& error) {
+        LabelVerdict->setText(Utf8Text(JapaneseErrorText(error)));
+        return;
+    }
+    if (FHintsShown < FHints.size()) {
+        const THint& hint = FHints[FHintsShown++];
+        QString text = LabelHints->text();
+        if (!text.isEmpty())
+            text += '\n';
+        LabelHints->setText(text + Utf8Text(HintLine(hint)));
+    }
+    ButtonHint->setEnabled(FHintsShown < FHints.size());
+}
+
+void TPracticeWindow::ButtonNewPuzzleClick()
+{
+    try {
+        SetPuzzle(RandomPuzzle(QRandomGenerator::global()->generate64(), AnyLevel, FMin, FMax));
+    } catch (const std::exception& error) {
+        LabelVerdict->setText(Utf8Text(JapaneseErrorText(error)));
+    }
+}
+
+}  // namespace zelka
