@@ -102,7 +102,9 @@ struct TCatalogueTables {
 // TRangeError for anything else.
 TCatalogueTables BuildCatalogueTables(std::span<const std::string_view> templates);
 
-// The tables of Templates, written into the program at build time (CatalogueTablesWriter).
+// The tables of Templates and of InOrderForms, written into the program at build time
+// (CatalogueTablesWriter).
 extern const TCatalogueTablesView TemplatesCatalogueTables;
+extern const TCatalogueTablesView InOrderCatalogueTables;
 
 }  // namespace zelka

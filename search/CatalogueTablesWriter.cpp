@@ -1,4 +1,4 @@
-// Writes the tables of the program's catalogue as C++ source, at build time: the program
+// Writes the tables of the program's catalogues as C++ source, at build time: the program
 // then holds them as constant data, used where they lie, and no process builds or copies
 // them. Usage: catalogue-tables-writer OUTPUT.cpp
 #include <cstdio>
@@ -7,8 +7,10 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "search/CatalogueTables.h"
+#include "search/InOrderForms.h"
 #include "search/Templates.h"
 
 namespace {
@@ -46,11 +48,10 @@ std::string SkeletonText(const TTemplateSkeleton& s)
     return text.str();
 }
 
-void WriteTables(std::ostream& out, const TCatalogueTables& tables)
+// The tables of one catalogue as arrays in a namespace of their own, and the view name of them.
+void WriteTables(std::ostream& out, const TCatalogueTables& tables, std::string_view name)
 {
-    out << "// The tables of the program's catalogue, written at build time by catalogue-tables-writer.\n"
-           "#include \"search/CatalogueTables.h\"\n\n"
-           "namespace zelka {\n\nnamespace {\n\n";
+    out << "namespace " << name << "Data {\n\n";
     WriteArray<TCatalogueNode>(out, "TCatalogueNode", "Nodes", tables.Nodes, [&](const TCatalogueNode& n) {
         out << '{' << n.Left << ", " << n.Right << ", " << Quoted(n.Operator) << '}';
     });
@@ -64,9 +65,26 @@ void WriteTables(std::ostream& out, const TCatalogueTables& tables)
                                   [&](const TTemplateSkeleton& s) { out << SkeletonText(s); });
     WriteArray<std::uint64_t>(out, "std::uint64_t", "RepeatedRenderings", tables.RepeatedRenderings,
                               [&](std::uint64_t word) { out << word << "u"; });
-    out << "}  // namespace\n\n"
-           "constinit const TCatalogueTablesView TemplatesCatalogueTables = {\n"
-           "    Nodes, Segments, ChunkSegments, RootVisit, RootOfVisit, SkeletonOfVisit, RepeatedRenderings};\n\n"
+    out << "}  // namespace " << name << "Data\n\n"
+        << "constinit const TCatalogueTablesView " << name << " = {\n"
+        << "    " << name << "Data::Nodes, " << name << "Data::Segments, " << name << "Data::ChunkSegments, " << name
+        << "Data::RootVisit,\n    " << name << "Data::RootOfVisit, " << name << "Data::SkeletonOfVisit, " << name
+        << "Data::RepeatedRenderings};\n\n";
+}
+
+// The catalogue's tables and the ticket rule's: its forms' tables and which are one function.
+void WriteAllTables(std::ostream& out)
+{
+    out << "// The tables of the program's catalogues, written at build time by catalogue-tables-writer.\n"
+           "#include \"search/CatalogueTables.h\"\n"
+           "#include \"search/InOrderForms.h\"\n\n"
+           "namespace zelka {\n\n";
+    WriteTables(out, BuildCatalogueTables(Templates), "TemplatesCatalogueTables");
+    WriteTables(out, BuildCatalogueTables(InOrderForms()), "InOrderCatalogueTables");
+    const std::vector<std::uint16_t> functionOf = FindInOrderFunctions();
+    WriteArray<std::uint16_t>(out, "std::uint16_t", "InOrderFunctions", std::span<const std::uint16_t>(functionOf),
+                              [&](std::uint16_t form) { out << form; });
+    out << "constinit const std::span<const std::uint16_t> InOrderFunctionTable = InOrderFunctions;\n\n"
            "}  // namespace zelka\n";
 }
 
@@ -80,7 +98,7 @@ int main(int argc, char** argv)
     }
     try {
         std::ostringstream text;
-        WriteTables(text, BuildCatalogueTables(Templates));
+        WriteAllTables(text);
         std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
         out << text.str();
         out.close();

@@ -1,4 +1,5 @@
-// The ticket rule's 320 expressions, which of them are one function, and their catalogue.
+// The ticket rule's 320 expressions and which of them are one function, as the build writes
+// them into the program (QuickCatalogue.cpp holds what it wrote).
 #include "search/InOrderForms.h"
 
 #include <map>
@@ -73,7 +74,9 @@ std::uint64_t ApplyModulo(char op, std::uint64_t l, std::uint64_t r)
     }
 }
 
-std::vector<std::uint16_t> FindFunctions()
+}  // namespace
+
+std::vector<std::uint16_t> FindInOrderFunctions()
 {
     constexpr std::array<std::array<std::uint64_t, 4>, 4> Points = {{
         {1'000'003, 7'654'321, 123'456'791, 998'244'353},
@@ -93,23 +96,10 @@ std::vector<std::uint16_t> FindFunctions()
     return functionOf;
 }
 
-}  // namespace
 
 std::span<const std::string_view> InOrderForms()
 {
     return Forms().Views;
-}
-
-std::span<const std::uint16_t> InOrderFunctionOf()
-{
-    static const std::vector<std::uint16_t> functionOf = FindFunctions();
-    return functionOf;
-}
-
-const TQuickCatalogue& InOrderCatalogue()
-{
-    static const TQuickCatalogue catalogue(InOrderForms());
-    return catalogue;
 }
 
 }  // namespace zelka

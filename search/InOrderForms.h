@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "search/QuickCatalogue.h"
 
@@ -19,10 +20,16 @@ std::span<const std::string_view> InOrderForms();
 
 // For each form, the first form equal to it as a function of A, B, C and D, where both are
 // defined, such as (A＋B)＋C and A＋(B＋C): the ticket rule lists each such calculation once.
+// Written into the program at build time from FindInOrderFunctions.
 std::span<const std::uint16_t> InOrderFunctionOf();
+extern const std::span<const std::uint16_t> InOrderFunctionTable;
+
+// InOrderFunctionOf worked out: two forms are one function when they agree at points where
+// no coincidence would make them agree.
+std::vector<std::uint16_t> FindInOrderFunctions();
 
 // The forms as a catalogue, to evaluate them all at once: visit v is form
-// InOrderFormCount - 1 - v.
+// InOrderFormCount - 1 - v. Its tables are written into the program at build time.
 const TQuickCatalogue& InOrderCatalogue();
 
 }  // namespace zelka

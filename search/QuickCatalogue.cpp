@@ -1,8 +1,10 @@
-// Evaluates the whole catalogue for one digit set, node by node, a run of one operator at a time.
+// Evaluates the whole catalogue for one digit set, node by node, a run of one operator at a time;
+// and the program's catalogues from the tables the build wrote.
 #include "search/QuickCatalogue.h"
 
 #include <algorithm>
 
+#include "search/InOrderForms.h"
 #include "search/Limits.h"
 
 namespace zelka {
@@ -23,6 +25,17 @@ void EvaluateRun(const TCatalogueNode* nodes, TUnreducedFraction* values, std::s
 const TQuickCatalogue& TQuickCatalogue::Instance()
 {
     static const TQuickCatalogue catalogue(TemplatesCatalogueTables);
+    return catalogue;
+}
+
+std::span<const std::uint16_t> InOrderFunctionOf()
+{
+    return InOrderFunctionTable;
+}
+
+const TQuickCatalogue& InOrderCatalogue()
+{
+    static const TQuickCatalogue catalogue = TQuickCatalogue::FromTables(InOrderCatalogueTables);
     return catalogue;
 }
 

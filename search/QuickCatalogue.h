@@ -23,6 +23,9 @@ public:
     // The catalogue of Templates, its tables written into the program at build time.
     static const TQuickCatalogue& Instance();
 
+    // A catalogue of tables written into the program at build time.
+    static TQuickCatalogue FromTables(const TCatalogueTablesView& tables) { return TQuickCatalogue(tables); }
+
     // Any distinct templates of four letters and three operators, its tables built now;
     // raises TRangeError for anything else.
     explicit TQuickCatalogue(std::span<const std::string_view> templates);

@@ -9,6 +9,7 @@
 
 #include "arith/ZelkaErrors.h"
 #include "search/CatalogueTables.h"
+#include "search/InOrderForms.h"
 #include "search/Templates.h"
 
 namespace zelka {
@@ -20,10 +21,8 @@ std::vector<T> ListOf(std::span<const T> items)
     return {items.begin(), items.end()};
 }
 
-TEST(CatalogueTablesTest, WrittenAtBuildTimeAsBuiltAtRunTime)
+void ExpectWrittenAsBuilt(const TCatalogueTablesView& written, const TCatalogueTables& built)
 {
-    const TCatalogueTables built = BuildCatalogueTables(Templates);
-    const TCatalogueTablesView& written = TemplatesCatalogueTables;
     EXPECT_EQ(ListOf(written.Nodes), built.Nodes);
     EXPECT_EQ(ListOf(written.Segments), built.Segments);
     EXPECT_EQ(ListOf(written.ChunkSegments), built.ChunkSegments);
@@ -31,6 +30,13 @@ TEST(CatalogueTablesTest, WrittenAtBuildTimeAsBuiltAtRunTime)
     EXPECT_EQ(ListOf(written.RootOfVisit), built.RootOfVisit);
     EXPECT_EQ(ListOf(written.SkeletonOfVisit), built.SkeletonOfVisit);
     EXPECT_EQ(ListOf(written.RepeatedRenderings), built.RepeatedRenderings);
+}
+
+TEST(CatalogueTablesTest, WrittenAtBuildTimeAsBuiltAtRunTime)
+{
+    ExpectWrittenAsBuilt(TemplatesCatalogueTables, BuildCatalogueTables(Templates));
+    ExpectWrittenAsBuilt(InOrderCatalogueTables, BuildCatalogueTables(InOrderForms()));
+    EXPECT_EQ(ListOf(InOrderFunctionOf()), FindInOrderFunctions());
 }
 
 // Operands before the nodes that use them, the roots last and one segment of one operator
