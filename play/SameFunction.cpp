@@ -6,7 +6,6 @@
 // overflow and never divide by zero at these points.
 #include "play/SameFunction.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <utility>
@@ -89,13 +88,11 @@ constexpr TModular ValueAt(std::string_view form, const std::array<std::uint64_t
     return stack[0];
 }
 
-// The form's values at both points, up to one sign for both: the first is made the smaller of
-// itself and its negation.
-constexpr TSignature SignatureOf(std::string_view form)
+// The signature of values first and second at the two points, given 1 / (their denominators'
+// product): both values, up to one sign for both, the first made the smaller of itself and
+// its negation.
+constexpr TSignature SignatureFrom(const TModular& first, const TModular& second, std::uint64_t inverse)
 {
-    const TModular first = ValueAt(form, Points[0]), second = ValueAt(form, Points[1]);
-    // One inverse for both: 1 / (d0 d1).
-    const std::uint64_t inverse = Inverse(Multiply(first.Den, second.Den));
     std::uint64_t v0 = Multiply(Multiply(first.Num, second.Den), inverse);
     std::uint64_t v1 = Multiply(Multiply(second.Num, first.Den), inverse);
     if (v0 > Prime - v0) {
@@ -105,20 +102,51 @@ constexpr TSignature SignatureOf(std::string_view form)
     return {v0, v1};
 }
 
+TSignature SignatureOf(std::string_view form)
+{
+    const TModular first = ValueAt(form, Points[0]), second = ValueAt(form, Points[1]);
+    return SignatureFrom(first, second, Inverse(Multiply(first.Den, second.Den)));
+}
+
 struct TSignatureEntry {
     TSignature Signature;
-    std::size_t StoredIndex;
+    std::size_t StoredIndex = 0;  // 0 for an empty slot
 };
 
-// Every template's signature, sorted to be looked up; worked out by the compiler, so that a
-// short-lived process such as one check pays nothing for it.
+// A hash table of the templates' signatures, open addressing with linear probing; the first
+// value is uniform enough for its low bits to be the hash.
+constexpr std::size_t SlotCount = 2048;
+
+constexpr std::size_t SlotOf(const TSignature& signature)
+{
+    return static_cast<std::size_t>(signature.first) % SlotCount;
+}
+
+// Every template's signature in its slot, worked out by the compiler, so that a short-lived
+// process such as one check pays nothing for it. One inverse serves all the templates
+// (Montgomery's trick: the inverse of the product of all denominators, unwound), to stay
+// well within the compilers' limits on constant evaluation.
 constexpr auto TemplateSignatures = [] {
-    std::array<TSignatureEntry, TemplateCount> made{};
-    for (std::size_t k = 0; k < Templates.size(); ++k)
-        made[k] = {SignatureOf(Templates[k]), k + 1};
-    std::sort(made.begin(), made.end(),
-              [](const TSignatureEntry& a, const TSignatureEntry& b) { return a.Signature < b.Signature; });
-    return made;
+    std::array<std::array<TModular, 2>, TemplateCount> values{};
+    std::array<std::uint64_t, TemplateCount> products{};  // of the denominators' products so far
+    std::uint64_t product = 1;
+    for (std::size_t k = 0; k < TemplateCount; ++k) {
+        values[k] = {ValueAt(Templates[k], Points[0]), ValueAt(Templates[k], Points[1])};
+        products[k] = product;
+        product = Multiply(product, Multiply(values[k][0].Den, values[k][1].Den));
+    }
+    std::array<TSignatureEntry, SlotCount> slots{};
+    std::uint64_t inverse = Inverse(product);  // 1 / (the denominators of templates 0 to k)
+    for (std::size_t k = TemplateCount; k-- > 0;) {
+        const std::uint64_t denominators = Multiply(values[k][0].Den, values[k][1].Den);
+        const TSignature signature = SignatureFrom(values[k][0], values[k][1], Multiply(inverse, products[k]));
+        inverse = Multiply(inverse, denominators);
+        std::size_t slot = SlotOf(signature);
+        while (slots[slot].StoredIndex != 0)
+            slot = (slot + 1) % SlotCount;
+        slots[slot] = {signature, k + 1};
+    }
+    return slots;
 }();
 
 // Raises TRangeError unless form is postfix over A to D, each once, and three of "+-*/".
@@ -146,9 +174,10 @@ std::size_t SameFunctionTemplate(std::string_view form)
 {
     CheckForm(form);
     const TSignature signature = SignatureOf(form);
-    const auto found = std::lower_bound(TemplateSignatures.begin(), TemplateSignatures.end(), signature,
-                                        [](const TSignatureEntry& entry, const TSignature& s) { return entry.Signature < s; });
-    return found != TemplateSignatures.end() && found->Signature == signature ? found->StoredIndex : 0;
+    for (std::size_t slot = SlotOf(signature); TemplateSignatures[slot].StoredIndex != 0; slot = (slot + 1) % SlotCount)
+        if (TemplateSignatures[slot].Signature == signature)
+            return TemplateSignatures[slot].StoredIndex;
+    return 0;
 }
 
 }  // namespace zelka

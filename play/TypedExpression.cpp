@@ -93,7 +93,9 @@ std::span<const TToken> WithoutBars(const std::vector<TToken>& tokens)
 
 TExpressionSyntaxError::TExpressionSyntaxError(TSyntaxProblem problem, std::size_t position, std::string shown,
                                                std::string before)
-    : TZelkaError("syntax error at character " + std::to_string(position) + ": '" + shown + "'"), Problem(problem),
+    : TZelkaError(position == 0 ? std::string("syntax error: no expression")
+                                : "syntax error at character " + std::to_string(position) + ": '" + shown + "'"),
+      Problem(problem),
       Position(position), Shown(std::move(shown)), Before(std::move(before))
 {
 }
