@@ -554,22 +554,32 @@ class ZelkaPageTest(unittest.TestCase):
             const left = box.left + memo.clientLeft + parseFloat(style.paddingLeft) - 0.5;
             const right = box.left + memo.clientLeft + memo.clientWidth - parseFloat(style.paddingRight) + 0.5;
             const problems = [];
-            let wrapped = 0;
-            for (const line of memo.querySelectorAll('.Line')) {
+            // What shows of a text: up to its last character that is not a space, which a wrap
+            // leaves hanging at the end of a row.
+            const shown = (node) => {
               const range = document.createRange();
-              range.selectNodeContents(line);
-              for (const rect of range.getClientRects())
+              range.setStart(node, 0);
+              range.setEnd(node, node.data.trimEnd().length);
+              return range;
+            };
+            const within = (rects, line) => {
+              for (const rect of rects)
                 if (rect.width > 0 && (rect.left < left || rect.right > right))
                   problems.push('beyond the edge: ' + line.textContent);
+            };
+            let wrapped = 0;
+            for (const line of memo.querySelectorAll('.Line')) {
               const results = line.querySelectorAll('.Result');
+              const label = line.firstChild && line.firstChild.nodeType === Node.TEXT_NODE ? shown(line.firstChild) : null;
+              if (label)
+                within(label.getClientRects(), line);
               if (results.length === 0)
                 continue;
-              const label = document.createRange();
-              label.selectNodeContents(line.firstChild);
-              const labelRight = line.firstChild.nodeType === Node.TEXT_NODE ? label.getBoundingClientRect().right : left;
+              const labelRight = label ? label.getBoundingClientRect().right : left;
               const rows = new Set();
               for (const result of results) {
                 const rects = result.getClientRects();
+                within(rects, line);
                 if (rects.length !== 1)
                   problems.push('split: ' + result.textContent);
                 else if (rects[0].left < labelRight - 0.5)
@@ -660,8 +670,7 @@ class ZelkaPageTest(unittest.TestCase):
             ("1357", "20", "10", MouseButton.MIDDLE, '"式はありません"', []),
             ("1357", "10", "10", MouseButton.LEFT, "none", ZelkaSearch("1357")),
             ("1357", "0", "0", MouseButton.RIGHT, "none", ZelkaSearch("--survey", "--min", "0", "--max", "0")),
-            ("0000", "10", "10", MouseButton.LEFT, '"式はありません"', []),
-            ("0099", "10", "10", MouseButton.MIDDLE, "none", []),  # an error: the error says why
+            ("0099", "10", "10", MouseButton.LEFT, '"式はありません"', []),
         ]
         self.assertEqual(Said(), "none")
         for size in (DESKTOP, PHONE):
@@ -677,6 +686,12 @@ class ZelkaPageTest(unittest.TestCase):
                         height = self.Driver.execute_script(
                             "return document.getElementById('MemoKaitou').scrollHeight")
                         self.assertGreater(height, 10)
+            # An error says why itself, in its own place.
+            self.TypeInto("SpinEdit4", "99")
+            self.Press(MouseButton.MIDDLE)
+            self.assertEqual(self.ErrorShown(), DigitRangeError("D", 4, 99))
+            self.assertEqual(Said(), "none")
+            self.assertEqual(self.Lines(), [])
 
     def test_results_open_at_their_top(self):
         position = ("const memo = document.getElementById('MemoKaitou');"
