@@ -9,7 +9,7 @@ namespace zelka {
 // survey, one way to a line.
 inline constexpr std::string_view RunWaysText =
     "タップ・Enter⇒４つの数字の式\n"
-    "長押し・Shift+Enter⇒すべての４つの数字";
+    "長押し・Shift+Enter⇒全組み合わせ";
 
 // The buttons above the results, and what copying says when it is done or cannot be done.
 inline constexpr std::string_view CopyCaption = "コピー";

@@ -95,7 +95,7 @@ PHONE = (390, 844)
 # The narrowest and widest phones the page is laid out for, with PHONE between them.
 NARROW_PHONES = [(360, 780), PHONE, (430, 932)]
 
-RUN_WAYS = "タップ・Enter⇒４つの数字の式\n長押し・Shift+Enter⇒すべての４つの数字"
+RUN_WAYS = "タップ・Enter⇒４つの数字の式\n長押し・Shift+Enter⇒全組み合わせ"
 
 
 def ZelkaSearchOutput(*arguments):
@@ -644,13 +644,15 @@ class ZelkaPageTest(unittest.TestCase):
         self.assertEqual(self.Element("ButtonRun").get_attribute("aria-describedby"), "RunWays")
         boxes = ("const box = (id) => document.getElementById(id).getBoundingClientRect();"
                  "const ways = document.getElementById('RunWays');"
-                 "return [box('ButtonRun'), box('RunWays'), box('PanelMain'), ways.scrollWidth - ways.clientWidth];")
+                 "return [box('ButtonRun'), box('RunWays'), box('PanelMain'), ways.scrollWidth - ways.clientWidth,"
+                 " ways.clientHeight / parseFloat(getComputedStyle(ways).lineHeight)];")
         for size in [DESKTOP] + NARROW_PHONES:
             with self.subTest(size=size):
                 self.UseSize(size)
                 self.assertTrue(self.Element("RunWays").is_displayed())
-                run, ways, panel, overflow = self.Driver.execute_script(boxes)
+                run, ways, panel, overflow, rows = self.Driver.execute_script(boxes)
                 self.assertEqual(overflow, 0)
+                self.assertAlmostEqual(rows, 2, delta=0.1)  # each way whole on its row
                 self.assertGreaterEqual(ways["left"], panel["left"])
                 self.assertLessEqual(ways["right"], panel["right"])
                 if size == DESKTOP:  # right under it in the narrow panel
