@@ -610,6 +610,12 @@ class ZelkaPageTest(unittest.TestCase):
                 self.assertEqual(self.Lines(), self.Survey)
                 self.assertGreater(self.AssertNothingCutOff(), 0)  # survey lines wrap, their labels clear
                 self.assertEqual(self.SelectedLines(), "\n".join(self.Survey))
+                # Turned to a wide screen and back, the same lines, wrapped again.
+                self.UseSize(DESKTOP)
+                self.assertEqual(self.Lines(), self.Survey)
+                self.UseSize(size)
+                self.assertGreater(self.AssertNothingCutOff(), 0)
+                self.assertEqual(self.SelectedLines(), "\n".join(self.Survey))
                 self.SetDigitsAndRange("0359", "0", "6561")
                 self.Touch("ButtonRun", 0.05)
                 expected = ZelkaSearch("0359", "--min", "0", "--max", "6561")
@@ -698,7 +704,8 @@ class ZelkaPageTest(unittest.TestCase):
     def test_results_open_at_their_top(self):
         position = ("const memo = document.getElementById('MemoKaitou');"
                     "return [memo.scrollTop, memo.scrollHeight - memo.clientHeight,"
-                    " memo.firstChild.getBoundingClientRect().top - memo.getBoundingClientRect().top];")
+                    " (() => { const all = document.createRange(); all.selectNodeContents(memo);"
+                    "  return all.getClientRects()[0].top - memo.getBoundingClientRect().top; })()];")
         for size in (DESKTOP, PHONE):
             with self.subTest(size=size):
                 self.UseSize(size)
