@@ -134,9 +134,14 @@ class ZelkaPageTest(unittest.TestCase):
         self.Driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
         self.Driver.set_window_size(1024, 700)
         # Each test starts from the boxes' first values: what an earlier one left is forgotten.
+        self.ForgetBoxes()
         self.Open(pathlib.Path(os.environ["ZELKA_PAGE"]).resolve().as_uri())
-        self.Driver.execute_script("localStorage.clear()")
-        self.Reload()
+        self.assertEqual(self.Driver.execute_script("return localStorage.length"), 0)
+
+    def ForgetBoxes(self):
+        """Closes the page, then clears what pages from disk keep in the browser."""
+        self.Driver.get("about:blank")
+        self.Driver.execute_cdp_cmd("Storage.clearDataForOrigin", {"origin": "file://", "storageTypes": "local_storage"})
 
     def Open(self, url):
         self.Driver.get(url)
@@ -749,8 +754,8 @@ class ZelkaPageTest(unittest.TestCase):
         self.Touch("ButtonRun", 0.05)
         self.assertEqual(self.Lines(), ZelkaSearch("9368", "--min", "5", "--max", "6561"))
         # Nothing kept: the first values.
-        self.Driver.execute_script("localStorage.clear()")
-        self.Reload()
+        self.ForgetBoxes()
+        self.Open(pathlib.Path(os.environ["ZELKA_PAGE"]).resolve().as_uri())
         self.assertEqual(self.BoxValues(), ["1", "3", "5", "7", "10", "10"])
 
     def Colours(self):
