@@ -1,6 +1,6 @@
 // The page's entry points into the core: the search of one digit set and the survey as UTF-8
-// text with the caption above them, the limits of the boxes, and the window's texts and
-// Japanese error texts.
+// text with the caption above them, the limits of the boxes, and the window's and the page's
+// texts and Japanese error texts.
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
@@ -11,21 +11,30 @@
 #include "search/AnswerCounts.h"
 #include "search/ErrorTexts.h"
 #include "search/Limits.h"
+#include "search/PageTexts.h"
 #include "search/ResultsCaption.h"
 #include "search/WindowTexts.h"
 #include "search/ZelkaSearch.h"
 
 namespace {
 
-// Lines joined by line feeds, the way a text area holds them; of a survey's lines, also how
-// many there are and how many have an expression, for its caption.
+// What encloses each result line in the marked copy of the lines, so that the page can keep a
+// result line whole when it wraps a long line; the lines' text itself has no control characters.
+constexpr char ResultMark = '\x1F';
+
+// Lines joined by line feeds, the way a text area holds them, and a copy of them with each
+// result line enclosed in ResultMark; of a survey's lines, also how many there are and how
+// many have an expression, for its caption.
 class TJoinedLines final : public zelka::TOutputLines {
 public:
     explicit TJoinedLines(std::string& text) : FText(text) {}
+    TJoinedLines(std::string& text, std::string& marked) : FText(text), FMarked(&marked) {}
 
     void Clear() override
     {
         FText.clear();
+        if (FMarked)
+            FMarked->clear();
         FLineCount = 0;
         FSets = 0;
         FSetsWithLines = 0;
@@ -33,24 +42,60 @@ public:
 
     void Append(std::string_view line) override
     {
-        if (FLineCount++ > 0)
+        if (FLineCount++ > 0) {
             FText.push_back('\n');
+            if (FMarked)
+                FMarked->push_back('\n');
+        }
         FText.append(line);
+        if (FMarked)
+            FMarked->append(line);
     }
 
+    void AppendResult(const zelka::TResultLine& line) override
+    {
+        Append({});
+        FText.append(line.Text);
+        Mark(line.Text);
+    }
+
+    // The survey line's text, with each of its result lines found in it, in order.
     void AppendSurveyLine(const zelka::TSurveyLine& line) override
     {
         ++FSets;
         if (!line.Results.empty())
             ++FSetsWithLines;
-        Append(line.Text);
+        Append({});
+        FText.append(line.Text);
+        if (!FMarked)
+            return;
+        std::size_t done = 0;
+        for (const zelka::TResultLine& result : line.Results) {
+            const std::size_t start = line.Text.find(result.Text, done);
+            if (start == std::string_view::npos)
+                break;
+            FMarked->append(line.Text.substr(done, start - done));
+            Mark(result.Text);
+            done = start + result.Text.size();
+        }
+        FMarked->append(line.Text.substr(done));
     }
 
     std::int32_t Sets() const { return FSets; }
     std::int32_t SetsWithLines() const { return FSetsWithLines; }
 
 private:
+    void Mark(std::string_view result)
+    {
+        if (!FMarked)
+            return;
+        FMarked->push_back(ResultMark);
+        FMarked->append(result);
+        FMarked->push_back(ResultMark);
+    }
+
     std::string& FText;
+    std::string* FMarked = nullptr;
     std::size_t FLineCount = 0;
     std::int32_t FSets = 0;
     std::int32_t FSetsWithLines = 0;
@@ -59,6 +104,7 @@ private:
 // The search state lives as long as the page, as it lives as long as the window.
 zelka::TZelkaSearch Search;
 std::string Text;       // the last answer, read by the page before the next call
+std::string MarkedText; // the same with each result line enclosed in ResultMark
 std::string Caption;    // what the last answer is and how many, empty after an error
 std::string ErrorText;  // why the last call answered null, in Japanese
 
@@ -89,7 +135,7 @@ EMSCRIPTEN_KEEPALIVE const char* ZelkaSearchOneSet(std::int32_t A, std::int32_t 
         Search.FInOrder = inOrder != 0;
         const zelka::TDigitSet digits = zelka::ReadDigitSet(A, B, C, D);
         Search.SearchOneSet(digits[0], digits[1], digits[2], digits[3]);
-        TJoinedLines lines(Text);
+        TJoinedLines lines(Text, MarkedText);
         Search.WriteResults(lines);
         Caption = zelka::ResultsCaption(digits, Search.FMin, Search.FMax, zelka::CountAnswers(Search, digits),
                                         Search.FInOrder);
@@ -108,7 +154,7 @@ EMSCRIPTEN_KEEPALIVE const char* ZelkaSearchAllSets(std::int32_t min, std::int32
     try {
         Search.FMin = zelka::ClampBound(min);
         Search.FMax = zelka::ClampBound(max);
-        TJoinedLines lines(Text);
+        TJoinedLines lines(Text, MarkedText);
         Search.SearchAllSets(lines);
         Caption = zelka::SurveyCaption(Search.FMin, Search.FMax, lines.Sets(), lines.SetsWithLines());
         return Text.c_str();
@@ -122,6 +168,13 @@ EMSCRIPTEN_KEEPALIVE const char* ZelkaSearchAllSets(std::int32_t min, std::int32
 EMSCRIPTEN_KEEPALIVE const char* ZelkaResultsCaption()
 {
     return Caption.c_str();
+}
+
+// The last answer's lines with each result line enclosed in ResultMark, for the page to show;
+// without the marks, the answer itself.
+EMSCRIPTEN_KEEPALIVE const char* ZelkaMarkedText()
+{
+    return MarkedText.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* ZelkaErrorText()
@@ -205,6 +258,43 @@ EMSCRIPTEN_KEEPALIVE const char* ZelkaInOrderHint()
 EMSCRIPTEN_KEEPALIVE const char* ZelkaButtonRunHint()
 {
     return NullTerminated<zelka::ButtonRunHint>();
+}
+
+// What the results area says when a search listed nothing.
+EMSCRIPTEN_KEEPALIVE const char* ZelkaNoExpressionsText()
+{
+    return NullTerminated<zelka::NoExpressionsText>();
+}
+
+// The page's own texts: the ways to calculate beside 計算, and copying and saving the results.
+EMSCRIPTEN_KEEPALIVE const char* ZelkaRunWaysText()
+{
+    return NullTerminated<zelka::RunWaysText>();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* ZelkaCopyCaption()
+{
+    return NullTerminated<zelka::CopyCaption>();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* ZelkaSaveCaption()
+{
+    return NullTerminated<zelka::SaveCaption>();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* ZelkaCopiedText()
+{
+    return NullTerminated<zelka::CopiedText>();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* ZelkaCopyFailedText()
+{
+    return NullTerminated<zelka::CopyFailedText>();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* ZelkaSaveFileName()
+{
+    return NullTerminated<zelka::SaveFileName>();
 }
 
 }  // extern "C"

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 # Saves pictures of the web page into docs/: a desktop after a right press on 計算 (the
-# survey), and a phone at start.
+# survey), a phone after the same survey (its lines wrapped under their sets' labels), and a
+# phone in the dark theme after a tap on 計算 for 1357 from 0 to 20.
 #
 # Environment: ZELKA_PAGE (the built page).
 import os
@@ -13,6 +14,7 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.mouse_button import MouseButton
 from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 from zelka_page_test import CHROMIUM_FLAGS
@@ -21,13 +23,29 @@ PAGE = pathlib.Path(os.environ["ZELKA_PAGE"]).resolve()
 DOCS = pathlib.Path(__file__).resolve().parent.parent / "docs"
 
 
-def Open(driver, width, height):
+def Open(driver, width, height, scheme):
     # The viewport as a device of that size: headless windows have a least width.
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                            {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 600})
+    driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                           {"features": [{"name": "prefers-color-scheme", "value": scheme}]})
     driver.get(PAGE.as_uri())
     WebDriverWait(driver, 10).until(
         lambda d: d.execute_script("return document.documentElement.dataset.ready === 'true'"))
+
+
+def Press(driver, button):
+    """Presses 計算 with the mouse button, then moves the pointer off it."""
+    actions = ActionBuilder(driver)
+    run = driver.find_element(By.ID, "ButtonRun")
+    actions.pointer_action.move_to(run).pointer_down(button).pointer_up(button).move_by(0, 200)
+    actions.perform()
+
+
+def Type(driver, id, text):
+    box = driver.find_element(By.ID, id)
+    box.send_keys(Keys.CONTROL, "a")
+    box.send_keys(text)
 
 
 def main():
@@ -37,19 +55,23 @@ def main():
     for flag in CHROMIUM_FLAGS + [f"--user-data-dir={profile}"] + ["--hide-scrollbars=false"]:
         options.add_argument(flag)
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    pictures = [DOCS / "web-desktop.png", DOCS / "web-phone.png", DOCS / "web-dark.png"]
     try:
-        Open(driver, 1024, 480)
-        actions = ActionBuilder(driver)
-        run = driver.find_element(By.ID, "ButtonRun")
-        actions.pointer_action.move_to(run).pointer_down(MouseButton.RIGHT).pointer_up(MouseButton.RIGHT).move_by(0, 200)
-        actions.perform()
-        driver.save_screenshot(str(DOCS / "web-desktop.png"))
-        Open(driver, 390, 760)
-        driver.save_screenshot(str(DOCS / "web-phone.png"))
+        Open(driver, 1024, 480, "light")
+        Press(driver, MouseButton.RIGHT)
+        driver.save_screenshot(str(pictures[0]))
+        Open(driver, 390, 844, "light")
+        Press(driver, MouseButton.RIGHT)
+        driver.save_screenshot(str(pictures[1]))
+        Open(driver, 390, 844, "dark")
+        Type(driver, "SpinEditMin", "0")
+        Type(driver, "SpinEditMax", "20")
+        Press(driver, MouseButton.LEFT)
+        driver.save_screenshot(str(pictures[2]))
     finally:
         driver.quit()
         shutil.rmtree(profile, ignore_errors=True)
-    print(f"Saved {DOCS / 'web-desktop.png'} and {DOCS / 'web-phone.png'}")
+    print("Saved " + ", ".join(str(picture) for picture in pictures))
 
 
 if __name__ == "__main__":

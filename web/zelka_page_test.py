@@ -1,13 +1,18 @@
 #!/usr/bin/env python3
 # Tests of the web page in headless Chromium, driven by real mouse, key and touch input and
-# held to the lines of zelka-search.
+# held to the lines of zelka-search; opened from disk, and served as a site then with the
+# server gone.
 #
-# Environment: ZELKA_PAGE (the built page), ZELKA_SEARCH (zelka-search), ZELKA_AXE (axe.min.js).
+# Environment: ZELKA_PAGE (the built page), ZELKA_SITE (the site folder), ZELKA_SEARCH
+# (zelka-search), ZELKA_AXE (axe.min.js).
+import json
 import os
 import pathlib
 import re
 import shutil
+import socket
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
@@ -87,11 +92,19 @@ IN_ORDER_CASES = [  # digits A to D, the range, the lines, the caption
 
 DESKTOP = (1024, 700)
 PHONE = (390, 844)
+# The narrowest and widest phones the page is laid out for, with PHONE between them.
+NARROW_PHONES = [(360, 780), PHONE, (430, 932)]
+
+RUN_WAYS = "タップ・Enter⇒４つの数字の式\n長押し・Shift+Enter⇒全組み合わせ"
+
+
+def ZelkaSearchOutput(*arguments):
+    """What zelka-search writes, as bytes."""
+    return subprocess.run([os.environ["ZELKA_SEARCH"], *arguments], capture_output=True, check=True).stdout
 
 
 def ZelkaSearch(*arguments):
-    result = subprocess.run([os.environ["ZELKA_SEARCH"], *arguments], capture_output=True, check=True)
-    return result.stdout.decode("utf-8").splitlines()
+    return ZelkaSearchOutput(*arguments).decode("utf-8").splitlines()
 
 
 def DigitRangeError(letter, position, value, limit=9):
@@ -118,8 +131,27 @@ class ZelkaPageTest(unittest.TestCase):
 
     def setUp(self):
         self.Driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        self.Driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
         self.Driver.set_window_size(1024, 700)
-        self.Driver.get(pathlib.Path(os.environ["ZELKA_PAGE"]).resolve().as_uri())
+        # Each test starts from the boxes' first values: what an earlier one left is forgotten.
+        self.ForgetBoxes()
+        self.Open(pathlib.Path(os.environ["ZELKA_PAGE"]).resolve().as_uri())
+        self.assertEqual(self.Driver.execute_script("return localStorage.length"), 0)
+
+    def ForgetBoxes(self):
+        """Closes the page, then clears what pages from disk keep in the browser."""
+        self.Driver.get("about:blank")
+        self.Driver.execute_cdp_cmd("Storage.clearDataForOrigin", {"origin": "file://", "storageTypes": "local_storage"})
+
+    def Open(self, url):
+        self.Driver.get(url)
+        self.WaitUntilReady()
+
+    def Reload(self):
+        self.Driver.refresh()
+        self.WaitUntilReady()
+
+    def WaitUntilReady(self):
         WebDriverWait(self.Driver, 10).until(
             lambda driver: driver.execute_script("return document.documentElement.dataset.ready === 'true'"))
 
@@ -134,8 +166,17 @@ class ZelkaPageTest(unittest.TestCase):
         return self.Driver.find_element(By.ID, id)
 
     def Lines(self):
-        text = self.Element("MemoKaitou").get_property("value")
+        text = self.Element("MemoKaitou").get_property("textContent")
         return text.split("\n") if text else []
+
+    def ClearLines(self):
+        self.Driver.execute_script("document.getElementById('MemoKaitou').replaceChildren()")
+
+    def SelectedLines(self):
+        """What copying the whole results area by selection gives."""
+        return self.Driver.execute_script(
+            "getSelection().selectAllChildren(document.getElementById('MemoKaitou'));"
+            "const text = getSelection().toString(); getSelection().removeAllRanges(); return text;")
 
     def ErrorShown(self):
         report = self.Element("ErrorReport")
@@ -222,7 +263,7 @@ class ZelkaPageTest(unittest.TestCase):
         self.assertEqual(expected, ["|((1－7)×5)÷3|= 10", "|((1＋5)＋7)－3|= 10"])
         for button in (MouseButton.LEFT, MouseButton.MIDDLE):
             with self.subTest(button=button):
-                self.Element("MemoKaitou").clear()
+                self.ClearLines()
                 self.Press(button)
                 self.assertEqual(self.Lines(), expected)
 
@@ -381,7 +422,7 @@ class ZelkaPageTest(unittest.TestCase):
             self.SetDigitsAndRange(digits, min, max)
             for button in (MouseButton.LEFT, MouseButton.MIDDLE):
                 with self.subTest(digits=digits, min=min, max=max, button=button):
-                    self.Element("MemoKaitou").clear()
+                    self.ClearLines()
                     self.Press(button)
                     self.assertIsNone(self.ErrorShown())
                     self.assertEqual(self.Lines(), lines)
@@ -450,7 +491,7 @@ class ZelkaPageTest(unittest.TestCase):
                         self.SetDigitsAndRange(digits, min, max)
                         self.Press(button)
                         self.assertEqual(self.Lines(), lines)
-                        self.assertEqual(self.Element("MemoKaitou").get_property("value"), "\n".join(lines))
+                        self.assertEqual(self.SelectedLines(), "\n".join(lines))
                         if expected is None:  # as many as the lines, fewer answers
                             found = re.fullmatch(f"{digits}　{min}～6561　式 {len(lines)} 個"
                                                  r"（本質的に異なる答え ([0-9]+) 通り）", self.Caption())
@@ -506,6 +547,364 @@ class ZelkaPageTest(unittest.TestCase):
                 self.Press(MouseButton.LEFT)
                 self.assertEqual(self.Caption(), IN_ORDER_CASES[0][4])
                 self.assertEqual(self.Driver.execute_async_script(check), [])
+
+    # The results on a phone.
+
+    def AssertNothingCutOff(self):
+        """Every line of the results area within its width, each result line whole on one row
+        and clear of its set's label, and nothing to swipe sideways."""
+        facts = self.Driver.execute_script("""
+            const memo = document.getElementById('MemoKaitou');
+            const box = memo.getBoundingClientRect(), style = getComputedStyle(memo);
+            const left = box.left + memo.clientLeft + parseFloat(style.paddingLeft) - 0.5;
+            const right = box.left + memo.clientLeft + memo.clientWidth - parseFloat(style.paddingRight) + 0.5;
+            const problems = [];
+            // What shows of a text: up to its last character that is not a space, which a wrap
+            // leaves hanging at the end of a row.
+            const shown = (node) => {
+              const range = document.createRange();
+              range.setStart(node, 0);
+              range.setEnd(node, node.data.trimEnd().length);
+              return range;
+            };
+            const within = (rects, line) => {
+              for (const rect of rects)
+                if (rect.width > 0 && (rect.left < left || rect.right > right))
+                  problems.push('beyond the edge: ' + line.textContent);
+            };
+            let wrapped = 0;
+            for (const line of memo.querySelectorAll('.Line')) {
+              const results = line.querySelectorAll('.Result');
+              const label = line.firstChild && line.firstChild.nodeType === Node.TEXT_NODE ? shown(line.firstChild) : null;
+              if (label)
+                within(label.getClientRects(), line);
+              if (results.length === 0)
+                continue;
+              const labelRight = label ? label.getBoundingClientRect().right : left;
+              const rows = new Set();
+              for (const result of results) {
+                const rects = result.getClientRects();
+                within(rects, line);
+                if (rects.length !== 1)
+                  problems.push('split: ' + result.textContent);
+                else if (rects[0].left < labelRight - 0.5)
+                  problems.push('under the label: ' + line.textContent);
+                rows.add(Math.round(result.getBoundingClientRect().top));
+              }
+              if (rows.size > 1)
+                ++wrapped;
+            }
+            const page = document.documentElement;
+            if (page.scrollWidth > page.clientWidth)
+              problems.push('page wider than the screen: ' + page.scrollWidth);
+            if (memo.scrollWidth > memo.clientWidth)
+              problems.push('results wider than their area: ' + memo.scrollWidth);
+            return [problems, wrapped];""")
+        problems, wrapped = facts
+        self.assertEqual(problems, [])
+        return wrapped
+
+    def test_nothing_is_cut_off_on_a_phone(self):
+        for size in NARROW_PHONES:
+            with self.subTest(size=size):
+                self.setUp()
+                self.UseSize(size)
+                self.assertEqual(self.Lines(), INITIAL_LINES)
+                self.AssertNothingCutOff()  # the explanation wraps
+                self.Touch("ButtonRun", 0.8)
+                self.assertEqual(self.Lines(), self.Survey)
+                self.assertGreater(self.AssertNothingCutOff(), 0)  # survey lines wrap, their labels clear
+                self.assertEqual(self.SelectedLines(), "\n".join(self.Survey))
+                # Turned to a wide screen and back, the same lines, wrapped again.
+                self.UseSize(DESKTOP)
+                self.assertEqual(self.Lines(), self.Survey)
+                self.UseSize(size)
+                self.assertGreater(self.AssertNothingCutOff(), 0)
+                self.assertEqual(self.SelectedLines(), "\n".join(self.Survey))
+                self.SetDigitsAndRange("0359", "0", "6561")
+                self.Touch("ButtonRun", 0.05)
+                expected = ZelkaSearch("0359", "--min", "0", "--max", "6561")
+                self.assertEqual(self.Lines(), expected)
+                self.AssertNothingCutOff()
+                self.assertEqual(self.SelectedLines(), "\n".join(expected))
+        # On a desktop the lines stay unwrapped, as in the window.
+        self.setUp()
+        self.Press(MouseButton.RIGHT)
+        self.assertEqual(self.Driver.execute_script(
+            "return getComputedStyle(document.getElementById('MemoKaitou')).whiteSpace"), "pre")
+
+    def test_results_are_not_editable(self):
+        memo = self.Element("MemoKaitou")
+        self.assertEqual(memo.tag_name, "pre")
+        self.assertFalse(memo.get_property("isContentEditable"))
+        self.assertEqual(memo.get_attribute("aria-label"), "式の一覧")
+        editable = ("const e = document.activeElement;"
+                    "return e.isContentEditable || e.tagName === 'TEXTAREA' || e.tagName === 'INPUT';")
+        for size in (DESKTOP, PHONE):
+            with self.subTest(size=size):
+                self.UseSize(size)
+                self.Touch("MemoKaitou", 0.05)
+                self.assertFalse(self.Driver.execute_script(editable))
+                self.Press(MouseButton.LEFT, "MemoKaitou")
+                self.assertFalse(self.Driver.execute_script(editable))
+                self.Keys("12", Keys.BACKSPACE, Keys.DELETE, Keys.ENTER)
+                self.assertEqual(self.Lines(), INITIAL_LINES)
+
+    def test_ways_to_calculate_are_shown_beside_run(self):
+        self.assertEqual(self.Element("RunWays").get_property("innerText"), RUN_WAYS)
+        self.assertEqual(self.Element("ButtonRun").get_attribute("aria-describedby"), "RunWays")
+        boxes = ("const box = (id) => document.getElementById(id).getBoundingClientRect();"
+                 "const ways = document.getElementById('RunWays');"
+                 "return [box('ButtonRun'), box('RunWays'), box('PanelMain'), ways.scrollWidth - ways.clientWidth,"
+                 " ways.clientHeight / parseFloat(getComputedStyle(ways).lineHeight)];")
+        for size in [DESKTOP] + NARROW_PHONES:
+            with self.subTest(size=size):
+                self.UseSize(size)
+                self.assertTrue(self.Element("RunWays").is_displayed())
+                run, ways, panel, overflow, rows = self.Driver.execute_script(boxes)
+                self.assertEqual(overflow, 0)
+                self.assertAlmostEqual(rows, 2, delta=0.1)  # each way whole on its row
+                self.assertGreaterEqual(ways["left"], panel["left"])
+                self.assertLessEqual(ways["right"], panel["right"])
+                if size == DESKTOP:  # right under it in the narrow panel
+                    self.assertGreaterEqual(ways["top"], run["bottom"])
+                    self.assertLess(ways["top"] - run["bottom"], 20)
+                else:  # on its right, on the same row
+                    self.assertGreaterEqual(ways["left"], run["right"])
+                    self.assertLess(ways["top"], run["bottom"])
+                    self.assertGreater(ways["bottom"], run["top"])
+
+    def test_nothing_found_is_said_in_the_results_area(self):
+        def Said():
+            return self.Driver.execute_script(
+                "return getComputedStyle(document.getElementById('MemoKaitou'), '::before').content")
+        cases = [  # digits, range, button, what the area says, the lines
+            ("0000", "10", "10", MouseButton.LEFT, '"式はありません"', []),
+            ("1357", "20", "10", MouseButton.MIDDLE, '"式はありません"', []),
+            ("1357", "10", "10", MouseButton.LEFT, "none", ZelkaSearch("1357")),
+            ("1357", "0", "0", MouseButton.RIGHT, "none", ZelkaSearch("--survey", "--min", "0", "--max", "0")),
+            ("0099", "10", "10", MouseButton.LEFT, '"式はありません"', []),
+        ]
+        self.assertEqual(Said(), "none")
+        for size in (DESKTOP, PHONE):
+            self.UseSize(size)
+            for digits, min, max, button, said, lines in cases:
+                with self.subTest(size=size, digits=digits, min=min, max=max, button=button):
+                    self.SetDigitsAndRange(digits, min, max)
+                    self.Press(button)
+                    self.assertEqual(Said(), said)
+                    self.assertEqual(self.Lines(), lines)
+                    self.assertEqual(self.SelectedLines(), "\n".join(lines))
+                    if said != "none":
+                        height = self.Driver.execute_script(
+                            "return document.getElementById('MemoKaitou').scrollHeight")
+                        self.assertGreater(height, 10)
+            # An error says why itself, in its own place.
+            self.TypeInto("SpinEdit4", "99")
+            self.Press(MouseButton.MIDDLE)
+            self.assertEqual(self.ErrorShown(), DigitRangeError("D", 4, 99))
+            self.assertEqual(Said(), "none")
+            self.assertEqual(self.Lines(), [])
+
+    def test_results_open_at_their_top(self):
+        position = ("const memo = document.getElementById('MemoKaitou');"
+                    "return [memo.scrollTop, memo.scrollHeight - memo.clientHeight,"
+                    " (() => { const all = document.createRange(); all.selectNodeContents(memo);"
+                    "  return all.getClientRects()[0].top - memo.getBoundingClientRect().top; })()];")
+        for size in (DESKTOP, PHONE):
+            with self.subTest(size=size):
+                self.UseSize(size)
+                self.Press(MouseButton.RIGHT)
+                top, room, first = self.Driver.execute_script(position)
+                self.assertEqual(top, 0)
+                self.assertGreater(room, 0)  # there is more below
+                self.assertLess(first, 10)
+                self.Driver.execute_script("document.getElementById('MemoKaitou').scrollTop = 1e6")
+                self.SetDigitsAndRange("0359", "0", "6561")
+                self.Press(MouseButton.LEFT)
+                top, room, first = self.Driver.execute_script(position)
+                self.assertEqual(top, 0)
+                self.assertGreater(room, 0)
+                self.assertEqual(self.Lines(), ZelkaSearch("0359", "--min", "0", "--max", "6561"))
+
+    # Remembered boxes, the dark theme, copy and save.
+
+    def BoxValues(self):
+        return [self.Element(id).get_property("value")
+                for id in ("SpinEdit1", "SpinEdit2", "SpinEdit3", "SpinEdit4", "SpinEditMin", "SpinEditMax")]
+
+    def test_digits_and_range_are_remembered_across_reloads(self):
+        self.SetDigitsAndRange("2468", "5", "20")
+        self.Press(MouseButton.LEFT)
+        self.Reload()
+        self.assertEqual(self.BoxValues(), ["2", "4", "6", "8", "5", "20"])
+        self.Press(MouseButton.LEFT)
+        self.assertEqual(self.Lines(), ZelkaSearch("2468", "--min", "5", "--max", "20"))
+        # Left while being edited, beyond their limits and in full width: brought in on reload.
+        self.TypeInto("SpinEditMax", "９９９９９")
+        self.TypeInto("SpinEdit1", "12")
+        self.Reload()
+        self.assertEqual(self.BoxValues(), ["9", "4", "6", "8", "5", "6561"])
+        # Stepped with the keys, on a phone.
+        self.UseSize(PHONE)
+        self.Press(MouseButton.LEFT, "SpinEdit2")
+        self.Keys(Keys.ARROW_DOWN)
+        self.Reload()
+        self.assertEqual(self.BoxValues(), ["9", "3", "6", "8", "5", "6561"])
+        self.Touch("ButtonRun", 0.05)
+        self.assertEqual(self.Lines(), ZelkaSearch("9368", "--min", "5", "--max", "6561"))
+        # Nothing kept: the first values.
+        self.ForgetBoxes()
+        self.Open(pathlib.Path(os.environ["ZELKA_PAGE"]).resolve().as_uri())
+        self.assertEqual(self.BoxValues(), ["1", "3", "5", "7", "10", "10"])
+
+    def Colours(self):
+        """The page's, the results', the boxes' and 計算's background and text, as [r, g, b]."""
+        return self.Driver.execute_script(
+            "const rgb = (text) => text.match(/[0-9.]+/g).slice(0, 3).map(Number);"
+            "return ['body', 'MemoKaitou', 'SpinEdit1', 'ButtonRun'].map((id) => {"
+            " const e = id === 'body' ? document.body : document.getElementById(id);"
+            " const s = getComputedStyle(e); return [rgb(s.backgroundColor), rgb(s.color)]; });")
+
+    @staticmethod
+    def Lightness(rgb):
+        return sum(rgb) / (3 * 255)
+
+    def test_dark_theme_follows_the_system(self):
+        for background, text in self.Colours():
+            self.assertGreater(self.Lightness(background), 0.8)
+            self.assertLess(self.Lightness(text), 0.2)
+        self.Driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                                    {"features": [{"name": "prefers-color-scheme", "value": "dark"}]})
+        for background, text in self.Colours():
+            self.assertLess(self.Lightness(background), 0.3)
+            self.assertGreater(self.Lightness(text), 0.8)
+        self.Driver.execute_script(pathlib.Path(os.environ["ZELKA_AXE"]).read_text(encoding="utf-8"))
+        for size in (DESKTOP, PHONE):
+            with self.subTest(size=size):
+                self.UseSize(size)
+                self.Press(MouseButton.LEFT)
+                self.assertEqual(self.Lines(), ZelkaSearch("1357"))
+                self.assertEqual(self.AxeViolations(), [])
+                self.TypeInto("SpinEdit4", "99")
+                self.Press(MouseButton.MIDDLE)
+                self.assertEqual(self.ErrorShown(), DigitRangeError("D", 4, 99))
+                self.assertEqual(self.AxeViolations(), [])
+                self.TypeInto("SpinEdit4", "7")
+
+    def AxeViolations(self):
+        return self.Driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "axe.run(document).then((r) => done(r.violations.map((v) => v.id + ': ' + v.help)),"
+            " (e) => done(['axe failed: ' + e]));")
+
+    def Clipboard(self):
+        return self.Driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "navigator.clipboard.readText().then(done, (e) => done('unreadable: ' + e));")
+
+    def test_copy_and_save_give_the_lines_as_the_command_writes_them(self):
+        downloads = tempfile.mkdtemp(prefix="zelka-page-downloads-")
+        self.addCleanup(shutil.rmtree, downloads, True)
+        self.Driver.execute_cdp_cmd("Browser.grantPermissions",
+                                    {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        self.Driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": downloads})
+        captions = [self.Element(id).text for id in ("ButtonCopy", "ButtonSave")]
+        self.assertEqual(captions, ["コピー", "保存"])
+        enabled = ("return [document.getElementById('ButtonCopy').disabled,"
+                   " document.getElementById('ButtonSave').disabled].map((d) => !d);")
+        self.assertEqual(self.Driver.execute_script(enabled), [False, False])
+        saved = pathlib.Path(downloads) / "zelka-puzzle.txt"
+        cases = [  # size, digits, range, a tap or a button, zelka-search's arguments
+            (DESKTOP, "1357", "10", "10", MouseButton.LEFT, ["1357"]),
+            (DESKTOP, "0359", "0", "6561", MouseButton.MIDDLE, ["0359", "--min", "0", "--max", "6561"]),
+            (PHONE, "1357", "10", "10", 0.8, ["--survey"]),
+            (PHONE, "1199", "0", "100", 0.05, ["1199", "--min", "0", "--max", "100"]),
+        ]
+        for size, digits, min, max, press, arguments in cases:
+            with self.subTest(size=size, arguments=arguments):
+                self.UseSize(size)
+                self.SetDigitsAndRange(digits, min, max)
+                if size == DESKTOP:
+                    self.Press(press)
+                    self.Press(MouseButton.LEFT, "ButtonCopy")
+                else:
+                    self.Touch("ButtonRun", press)
+                    self.Touch("ButtonCopy", 0.05)
+                expected = ZelkaSearchOutput(*arguments)
+                self.assertEqual(self.Driver.execute_script(enabled), [True, True])
+                WebDriverWait(self.Driver, 5).until(lambda driver: self.Element("CopyNotice").text)
+                self.assertEqual(self.Element("CopyNotice").text, "コピーしました")
+                self.assertEqual(self.Clipboard(), expected.decode("utf-8"))
+                if size == DESKTOP:
+                    self.Press(MouseButton.LEFT, "ButtonSave")
+                else:
+                    self.Touch("ButtonSave", 0.05)
+                WebDriverWait(self.Driver, 10).until(
+                    lambda driver: saved.exists() and saved.read_bytes() == expected)
+                self.assertEqual(sorted(path.name for path in saved.parent.iterdir()), ["zelka-puzzle.txt"])
+                saved.unlink()
+        # Nothing to copy or save after nothing found.
+        self.SetDigitsAndRange("0000", "10", "10")
+        self.Press(MouseButton.LEFT)
+        self.assertEqual(self.Driver.execute_script(enabled), [False, False])
+        self.assertEqual(self.Element("CopyNotice").text, "")
+
+    # Served over http: installable, and working after the server is gone.
+
+    def ServeSite(self):
+        """Starts a web server of the site on a free port; answers it and the page's address."""
+        with socket.socket() as probe:
+            probe.bind(("127.0.0.1", 0))
+            port = probe.getsockname()[1]
+        server = subprocess.Popen([sys.executable, "-m", "http.server", str(port), "--bind", "127.0.0.1",
+                                   "--directory", os.environ["ZELKA_SITE"]],
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(self.StopServer, server)
+        for _ in range(100):
+            try:
+                socket.create_connection(("127.0.0.1", port), timeout=1).close()
+                return server, f"http://127.0.0.1:{port}/"
+            except OSError:
+                time.sleep(0.05)
+        self.fail("the web server did not start")
+
+    @staticmethod
+    def StopServer(server):
+        if server.poll() is None:
+            server.terminate()
+            server.wait()
+
+    def test_served_page_installs_and_works_with_the_server_gone(self):
+        for size in (DESKTOP, PHONE):
+            with self.subTest(size=size):
+                server, url = self.ServeSite()
+                self.UseSize(size)
+                self.Open(url)
+                manifest = self.Driver.execute_cdp_cmd("Page.getAppManifest", {})
+                self.assertEqual(manifest["errors"], [])
+                self.assertEqual(json.loads(manifest["data"])["name"], self.Driver.title)
+                self.assertEqual(self.Driver.execute_cdp_cmd("Page.getInstallabilityErrors", {}),
+                                 {"installabilityErrors": []})
+                self.Driver.execute_async_script("navigator.serviceWorker.ready.then(() => arguments[0]())")
+                self.assertEqual(self.Driver.execute_script(
+                    "return document.getElementById('Icon').href"), url + "icon.svg")
+                self.StopServer(server)
+                with self.assertRaises(OSError):
+                    socket.create_connection(("127.0.0.1", int(url.split(":")[2].strip("/"))), timeout=1)
+                self.Reload()
+                self.assertTrue(self.Driver.execute_script("return navigator.serviceWorker.controller !== null"))
+                self.assertEqual(self.Lines(), INITIAL_LINES)
+                self.SetDigitsAndRange("2468", "0", "20")
+                self.Press(MouseButton.LEFT)
+                self.assertEqual(self.Lines(), ZelkaSearch("2468", "--min", "0", "--max", "20"))
+                self.Press(MouseButton.RIGHT)
+                self.assertEqual(self.Lines(), ZelkaSearch("--survey", "--min", "0", "--max", "20"))
+                icon = self.Driver.execute_async_script(
+                    "fetch('icon.svg').then((r) => r.text()).then(arguments[0], (e) => arguments[0]('' + e));")
+                self.assertTrue(icon.startswith("<svg"), icon)
+                self.Driver.execute_script(pathlib.Path(os.environ["ZELKA_AXE"]).read_text(encoding="utf-8"))
+                self.assertEqual(self.AxeViolations(), [])
 
 if __name__ == "__main__":
     outcome = unittest.main(verbosity=2, exit=False).result
