@@ -3,10 +3,17 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLocale>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include "generated/ZelkaVersion.h"
+#include "search/DigitsText.h"
+#include "ui/QtTranslations.h"
 #include "ui/ZelkaPuzzleU.h"
 
 namespace {
@@ -21,6 +28,27 @@ bool AsksForTextOnly(int argc, char** argv)
     return false;
 }
 
+// Exit status of a command line that cannot be followed, as zelka-search has it.
+constexpr int BadInput = 2;
+
+[[noreturn]] void ExitWithUsageError(const std::string& text)
+{
+    const std::string name = QCoreApplication::applicationName().toStdString();
+    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", name.c_str(), text.c_str(), name.c_str());
+    std::exit(BadInput);
+}
+
+// The digits the window opens with: the words of the command line read as one, so that
+// 1 3 5 7 is named as it was typed when it is refused.
+zelka::TDigitSet ReadDigitsArgument(const QStringList& words)
+{
+    try {
+        return zelka::ReadDigitsText(words.join(' ').toStdString());
+    } catch (const zelka::TDigitsTextError& error) {
+        ExitWithUsageError(error.what());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -33,6 +61,8 @@ int main(int argc, char** argv)
         "whose absolute value is a whole number in a chosen range.");
     parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
+    parser.addPositionalArgument("DIGITS", "the four digits to open with, such as 2468 or １３５７ (1357 if none)",
+                                 "[DIGITS]");
 
     if (AsksForTextOnly(argc, argv)) {
         // Answered without the window system, so they also work with no display (the manual page
@@ -47,7 +77,13 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);  // takes Qt's own options, such as -platform and -style
     QGuiApplication::setDesktopFileName("io.github.zelkapuzzle.ZelkaPuzzle");
     parser.process(application);  // ends the program after --help-all or on an unknown option
+    const QStringList words = parser.positionalArguments();
+    const std::optional<zelka::TDigitSet> digits =
+        words.isEmpty() ? std::nullopt : std::optional(ReadDigitsArgument(words));
+    zelka::InstallQtTranslations(QLocale::system());
     zelka::TFormZelka FormZelka;
+    if (digits)
+        FormZelka.SetDigits(*digits);
     FormZelka.show();
     return QApplication::exec();
 }
