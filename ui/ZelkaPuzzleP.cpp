@@ -61,7 +61,7 @@ int main(int argc, char** argv)
         "whose absolute value is a whole number in a chosen range.");
     parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
-    parser.addPositionalArgument("DIGITS", "the four digits to open with, such as 2468 or １３５７ (1357 if none)",
+    parser.addPositionalArgument("DIGITS", "The four digits to open with, such as 2468 or １３５７.",
                                  "[DIGITS]");
 
     if (AsksForTextOnly(argc, argv)) {
