@@ -47,7 +47,8 @@ QString Utf8Text(std::string_view text)
 const QStringList ProportionalGothic = {"ＭＳ Ｐゴシック", "MS PGothic", "IPAPGothic", "IPA Pゴシック"};
 const QStringList FixedGothic = {"ＭＳ ゴシック", "MS Gothic", "IPAGothic", "IPAゴシック"};
 
-QFont StandInFont(const QStringList& families, QFont::StyleHint generic, int pixelHeight, bool bold = false)
+QFont StandInFont(const QStringList& families, QFont::StyleHint generic, int pixelHeight, bool bold = false,
+                  QFont::HintingPreference hinting = QFont::PreferNoHinting)
 {
     const QStringList installed = QFontDatabase::families();
     const auto found = std::find_if(families.begin(), families.end(),
@@ -61,9 +62,10 @@ QFont StandInFont(const QStringList& families, QFont::StyleHint generic, int pix
     }
     if (generic == QFont::TypeWriter)
         font.setFixedPitch(true);
-    // Horizontally unhinted advances keep a full-width symbol exactly twice a digit's width
-    // (6.5 and 13 pixels at 13); vertical hinting keeps the lines evenly spaced.
-    font.setHintingPreference(QFont::PreferVerticalHinting);
+    // Unhinted advances keep a full-width symbol exactly twice a digit's width (6.5 and 13
+    // pixels at 13). Hinting costs the start-up a pass over every glyph of the font's face, so
+    // only the text area's lines take vertical hinting, which keeps them evenly spaced.
+    font.setHintingPreference(hinting);
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     return font;
@@ -148,7 +150,7 @@ TFormZelka::TFormZelka(QWidget* parent) : QWidget(parent)
     setAutoFillBackground(true);
 
     MemoKaitou = new QPlainTextEdit(this);
-    MemoKaitou->setFont(StandInFont(FixedGothic, QFont::TypeWriter, 13));
+    MemoKaitou->setFont(StandInFont(FixedGothic, QFont::TypeWriter, 13, false, QFont::PreferVerticalHinting));
     MemoKaitou->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoKaitou->setTabChangesFocus(true);
     // The text area's menu, opened by the mouse on its viewport or by the keyboard on the
