@@ -844,7 +844,8 @@ private slots:
         QCOMPARE(LinesOf(Form->MemoKaitou), Lines1357);
     }
 
-    // Qt's own texts, such as the text area's standard entries, in Japanese.
+    // Qt's own texts, such as the standard entries of the text area's and the boxes' menus, in
+    // Japanese.
     void qtsOwnTranslationsMakeTheMenusJapanese()
     {
         QTranslator* translator = zelka::InstallQtTranslations(QLocale(QLocale::Japanese, QLocale::Japan));
@@ -853,8 +854,24 @@ private slots:
         QVERIFY(menu);
         const QStringList shown = TextsOf(menu->actions());
         QTest::keyClick(menu, Qt::Key_Escape);
+        // A range box's menu, which runs until closed: read and closed from a timer.
+        QStringList boxShown;
+        QTimer reader;
+        QObject::connect(&reader, &QTimer::timeout, [&] {
+            if (auto* boxMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                reader.stop();
+                boxShown = TextsOf(boxMenu->actions());
+                boxMenu->close();
+            }
+        });
+        reader.start(10);
+        const QPoint centre = Form->SpinEditMin->rect().center();
+        QContextMenuEvent boxMenuEvent(QContextMenuEvent::Mouse, centre, Form->SpinEditMin->mapToGlobal(centre));
+        QApplication::sendEvent(Form->SpinEditMin, &boxMenuEvent);
         QCoreApplication::removeTranslator(translator);
         delete translator;
+        QVERIFY2(boxShown.value(0).startsWith("元に戻す"), qPrintable(boxShown.join('|')));
+        QVERIFY2(boxShown.filter(QRegularExpression("^すべてを選択")).size() == 1, qPrintable(boxShown.join('|')));
         QVERIFY2(shown.first().startsWith("元に戻す"), qPrintable(shown.join('|')));
         QVERIFY2(shown.filter(QRegularExpression("^すべてを選択\tCtrl\\+A$")).size() == 1, qPrintable(shown.join('|')));
         QCOMPARE(shown.mid(shown.size() - WindowEntries.size()), WindowEntries);
