@@ -67,4 +67,18 @@ inline constexpr std::string_view ButtonRunHint =
     "左クリック⇒↑の４つの数について値が範囲内になるすべての式を表示\n"
     "右クリック⇒すべての４つの数について値が範囲内になる式を表示（３つまで）";
 
+// The text area's menu: the two calculations, each under its keys from anywhere in the
+// window (Qt's portable key names, several separated by "; "), then saving the results.
+// 計算 is ButtonRunCaption.
+inline constexpr std::string_view CalculateKeys = "Ctrl+Return; Ctrl+Enter";
+inline constexpr std::string_view AllSetsCaption = "全組み合わせ";
+inline constexpr std::string_view AllSetsKeys = "Ctrl+Shift+Return; Ctrl+Shift+Enter";
+inline constexpr std::string_view SaveResultsCaption = "結果を保存…";
+// The file dialog's title: the caption without its ellipsis (three bytes in UTF-8).
+inline constexpr std::string_view SaveResultsTitle = SaveResultsCaption.substr(0, SaveResultsCaption.size() - 3);
+inline constexpr std::string_view SaveResultsFileName = "結果.txt";
+inline constexpr std::string_view SaveResultsFilter = "テキスト (*.txt)";
+// Said when the file could not be written, before the file's path.
+inline constexpr std::string_view SaveResultsFailedText = "結果を保存できませんでした：";
+
 }  // namespace zelka

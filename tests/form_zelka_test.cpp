@@ -2,6 +2,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFile>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -10,18 +12,23 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QScreen>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleOptionSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <memory>
 #include <utility>
 
 #include "ui/PressButton.h"
+#include "ui/QtTranslations.h"
 #include "ui/SpinEdit.h"
 #include "ui/ZelkaPuzzleU.h"
 
@@ -53,6 +60,25 @@ QStringList EngineSearch(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::ui
 }
 
 const QStringList Lines1357 = {"|((1－7)×5)÷3|= 10", "|((1＋5)＋7)－3|= 10"};
+
+QStringList SurveyLines()
+{
+    zelka::TZelkaSearch search;
+    zelka::TStringList lines;
+    search.SearchAllSets(lines);
+    return LinesOf(lines);
+}
+
+QStringList TextsOf(const QList<QAction*>& actions)
+{
+    QStringList texts;
+    for (const QAction* action : actions)
+        texts << action->text();
+    return texts;
+}
+
+// The window's own entries after the text area's standard ones, a separator before each group.
+const QStringList WindowEntries = {"", "計算", "全組み合わせ", "", "結果を保存…", "", "順番どおり", "練習…"};
 
 }  // namespace
 
@@ -100,6 +126,48 @@ private:
         QTest::mousePress(Form->windowHandle(), Qt::RightButton, {}, point);
         QTest::mouseRelease(Form->windowHandle(), Qt::RightButton, {}, point);
         return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+
+    // Opens the text area's menu and clicks action in it; the menu closes.
+    void ClickInTheMenu(QAction* action)
+    {
+        QMenu* menu = OpenTextAreaMenu();
+        QVERIFY(menu);
+        QVERIFY(menu->actions().contains(action));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+
+    // Clicks 結果を保存… in the text area's menu and, in the file dialog it opens, types
+    // fileName (if any) and presses Enter, or presses Escape to cancel.
+    void SaveThroughTheMenu(const QString& fileName)
+    {
+        QString title;
+        QTimer typist;
+        QObject::connect(&typist, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !title.isEmpty())
+                return;
+            title = dialog->windowTitle();
+            auto* field = dialog->findChild<QLineEdit*>("fileNameEdit");
+            QVERIFY(field);
+            QCOMPARE(field->text(), QString("結果.txt"));
+            if (fileName.isEmpty()) {
+                QTest::keyClick(field, Qt::Key_Escape);
+                return;
+            }
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QInputMethodEvent commit;  // the name committed at once, as an input method does
+            commit.setCommitString(fileName);
+            QApplication::sendEvent(field, &commit);
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        typist.start(10);
+        ClickInTheMenu(Form->ActionSaveResults);  // returns once the dialog is closed
+        typist.stop();
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(title, QString("結果を保存"));
     }
 
     // Opens the text area's menu and clicks 順番どおり in it; the menu closes.
@@ -571,8 +639,9 @@ private slots:
         QStringList shown;
         for (const QAction* action : menu->actions())
             shown << action->text();
-        QCOMPARE(shown, standard + QStringList({"", "順番どおり", "練習…"}));
+        QCOMPARE(shown, standard + WindowEntries);
         QVERIFY(menu->actions().at(shown.size() - 3)->isSeparator());
+        QVERIFY(menu->actions().at(standard.size())->isSeparator());
         QCOMPARE(menu->actions().last(), Form->ActionPractice);
         const QAction* inOrder = menu->actions().at(shown.size() - 2);
         QCOMPARE(inOrder, Form->ActionInOrder);
@@ -671,6 +740,222 @@ private slots:
         QVERIFY(Form->ActionInOrder->isChecked());
         Press(Qt::LeftButton);
         QCOMPARE(LinesOf(Form->MemoKaitou), QStringList({"((1－3)＋5)＋7= 10"}));
+    }
+
+    // Ctrl+Enter lists the set as a left press does and Ctrl+Shift+Enter writes the survey,
+    // from every control, the focus staying where it is; the keypad's Enter works the same.
+    void bothCalculationsFromTheKeyboardAnywhere()
+    {
+        const QStringList survey = SurveyLines();
+        const QList<QWidget*> controls = {Form->ButtonClose, Form->SpinEdit1, Form->SpinEdit4, Form->SpinEditMin,
+                                          Form->SpinEditMax, Form->ButtonRun, Form->MemoKaitou};
+        for (QWidget* control : controls) {
+            for (const Qt::KeyboardModifiers keypad : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
+                const Qt::Key enter = keypad ? Qt::Key_Enter : Qt::Key_Return;
+                control->setFocus(Qt::TabFocusReason);
+                QVERIFY(control->hasFocus());
+                Form->MemoKaitou->setPlainText("stale");
+                QTest::keyClick(control, enter, Qt::ControlModifier | keypad);
+                QVERIFY2(LinesOf(Form->MemoKaitou) == Lines1357, qPrintable(control->objectName()));
+                QTest::keyClick(control, enter, Qt::ControlModifier | Qt::ShiftModifier | keypad);
+                QVERIFY2(LinesOf(Form->MemoKaitou) == survey, qPrintable(control->objectName()));
+                QVERIFY(control->hasFocus());
+                QVERIFY(Form->isVisible());  // Ctrl+Enter on 終了 does not close
+            }
+        }
+        QVERIFY(Errors.isEmpty());
+    }
+
+    // As a left press does, Ctrl+Enter first brings the box being edited into its limits.
+    void ctrlEnterBringsTheBoxBeingEditedIntoItsLimits()
+    {
+        const struct {
+            zelka::TSpinEdit* box;
+            QString typed, shown;
+            QStringList lines;
+        } cases[] = {
+            {Form->SpinEdit1, "12", "9", EngineSearch(9, 3, 5, 7, 10, 10)},
+            {Form->SpinEdit2, "-3", "0", EngineSearch(9, 0, 5, 7, 10, 10)},
+            {Form->SpinEditMin, "-5", "0", EngineSearch(9, 0, 5, 7, 0, 10)},
+            {Form->SpinEditMax, "7000", "6561", EngineSearch(9, 0, 5, 7, 0, 6561)},
+        };
+        for (const auto& c : cases) {
+            TypeInto(c.box, c.typed);
+            QTest::keyClick(c.box, Qt::Key_Return, Qt::ControlModifier);
+            QCOMPARE(c.box->text(), c.shown);
+            QVERIFY(c.box->hasFocus());
+            QCOMPARE(LinesOf(Form->MemoKaitou), c.lines);
+        }
+        QVERIFY(Errors.isEmpty());
+    }
+
+    // The menu's 計算 and 全組み合わせ show their keys and calculate as the presses do.
+    void calculationsFromTheMenu()
+    {
+        QCOMPARE(Form->ActionCalculate->shortcut().toString(QKeySequence::PortableText), QString("Ctrl+Return"));
+        QCOMPARE(Form->ActionSurvey->shortcut().toString(QKeySequence::PortableText), QString("Ctrl+Shift+Return"));
+        QMenu* menu = OpenTextAreaMenu();
+        QVERIFY(menu);
+        for (const QAction* action : {Form->ActionCalculate, Form->ActionSurvey}) {
+            QVERIFY(action->isShortcutVisibleInContextMenu());
+            QVERIFY(menu->actions().contains(action));
+        }
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+
+        ClickInTheMenu(Form->ActionSurvey);
+        QCOMPARE(LinesOf(Form->MemoKaitou), SurveyLines());
+        ClickInTheMenu(Form->ActionCalculate);
+        QCOMPARE(LinesOf(Form->MemoKaitou), Lines1357);
+    }
+
+    // 結果を保存… writes the text area's lines as UTF-8 through the file dialog, each line
+    // ending in a line feed; an edit made in the text area is saved too.
+    void saveResultsThroughTheFileDialog()
+    {
+        const QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        Press(Qt::RightButton);
+        const QString surveyPath = folder.filePath("全組み合わせ.txt");
+        SaveThroughTheMenu(surveyPath);
+        QFile survey(surveyPath);
+        QVERIFY(survey.open(QIODevice::ReadOnly));
+        QCOMPARE(survey.readAll(), (SurveyLines().join('\n') + '\n').toUtf8());
+
+        Press(Qt::LeftButton);
+        Form->MemoKaitou->appendPlainText("メモ");
+        const QString setPath = folder.filePath("1357");  // the suffix is added
+        SaveThroughTheMenu(setPath);
+        QFile set(setPath + ".txt");
+        QVERIFY(set.open(QIODevice::ReadOnly));
+        QCOMPARE(set.readAll(), QByteArray("|((1－7)×5)÷3|= 10\n|((1＋5)＋7)－3|= 10\nメモ\n"));
+
+        // Cancelled, nothing is written.
+        SaveThroughTheMenu(QString());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 2);
+        QVERIFY(Errors.isEmpty());
+    }
+
+    // A file that cannot be written (in the kernel's folder, where nothing can be created) is
+    // reported, and the window goes on.
+    void aFileThatCannotBeWrittenIsReported()
+    {
+        SaveThroughTheMenu("/proc/結果");
+        QCOMPARE(Errors, QStringList({"結果を保存できませんでした：/proc/結果.txt"}));
+        QVERIFY(Form->isVisible());
+        Press(Qt::LeftButton);
+        QCOMPARE(LinesOf(Form->MemoKaitou), Lines1357);
+    }
+
+    // Qt's own texts, such as the standard entries of the text area's and the boxes' menus, in
+    // Japanese.
+    void qtsOwnTranslationsMakeTheMenusJapanese()
+    {
+        QTranslator* translator = zelka::InstallQtTranslations(QLocale(QLocale::Japanese, QLocale::Japan));
+        QVERIFY(translator);
+        QMenu* menu = OpenTextAreaMenu();
+        QVERIFY(menu);
+        const QStringList shown = TextsOf(menu->actions());
+        QTest::keyClick(menu, Qt::Key_Escape);
+        // A range box's menu, which runs until closed: read and closed from a timer.
+        QStringList boxShown;
+        QTimer reader;
+        QObject::connect(&reader, &QTimer::timeout, [&] {
+            if (auto* boxMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                reader.stop();
+                boxShown = TextsOf(boxMenu->actions());
+                boxMenu->close();
+            }
+        });
+        reader.start(10);
+        const QPoint centre = Form->SpinEditMin->rect().center();
+        QContextMenuEvent boxMenuEvent(QContextMenuEvent::Mouse, centre, Form->SpinEditMin->mapToGlobal(centre));
+        QApplication::sendEvent(Form->SpinEditMin, &boxMenuEvent);
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+        QVERIFY2(boxShown.value(0).startsWith("元に戻す"), qPrintable(boxShown.join('|')));
+        QVERIFY2(boxShown.filter(QRegularExpression("^すべてを選択")).size() == 1, qPrintable(boxShown.join('|')));
+        QVERIFY2(shown.first().startsWith("元に戻す"), qPrintable(shown.join('|')));
+        QVERIFY2(shown.filter(QRegularExpression("^すべてを選択\tCtrl\\+A$")).size() == 1, qPrintable(shown.join('|')));
+        QCOMPARE(shown.mid(shown.size() - WindowEntries.size()), WindowEntries);
+    }
+
+    // At 57 × 27 a range box shows 6561 whole: the text is not scrolled to show its end.
+    void rangeBoxesShowFourDigits()
+    {
+        for (zelka::TSpinEdit* box : {Form->SpinEditMin, Form->SpinEditMax}) {
+            QCOMPARE(box->size(), QSize(57, 27));
+            box->SetValue(6561);
+            QLineEdit* field = box->findChild<QLineEdit*>();
+            QVERIFY(field);
+            field->end(false);  // as after typing the last digit, which scrolls a text too wide
+            // The first digit at the field's left edge and the caret's place after the last at
+            // its right edge: the whole text in view.
+            const int middle = field->height() / 2;
+            QCOMPARE(field->cursorPositionAt(QPoint(1, middle)), 0);
+            QCOMPARE(field->cursorPositionAt(QPoint(field->width() - 2, middle)), 4);
+            QVERIFY(field->fontMetrics().horizontalAdvance("6561") <= field->width());
+            // The arrows, narrower, still step the value.
+            QStyleOptionSpinBox option;
+            option.initFrom(box);
+            option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxEditField;
+            option.frame = true;
+            const QRect down = box->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxDown, box);
+            QCOMPARE(down.width(), zelka::SpinEditArrowsWidth);
+            QVERIFY(box->rect().contains(down));
+            QTest::mouseClick(box, Qt::LeftButton, {}, down.center());
+            QCOMPARE(box->Value(), 6560);
+        }
+    }
+
+    // The whole window and its frame are on the screen, the window as large as it fits up to
+    // its first size; run at QT_SCALE_FACTOR=2 on a 1280 × 800 screen too, where it shrinks.
+    void wholeWindowOnTheScreen()
+    {
+        const QRect available = Form->screen()->availableGeometry();
+        const QMargins frame = Form->windowHandle()->frameMargins();
+        QVERIFY2(available.contains(Form->frameGeometry()),
+                 qPrintable(QString("%1,%2 %3x%4").arg(Form->frameGeometry().x()).arg(Form->frameGeometry().y())
+                                .arg(Form->frameGeometry().width()).arg(Form->frameGeometry().height())));
+        QCOMPARE(Form->size(), QSize(758, 372).boundedTo(available.size().shrunkBy(frame)));
+        if (qEnvironmentVariable("QT_SCALE_FACTOR") == "2") {
+            QCOMPARE(available.size(), QSize(640, 400));
+            QVERIFY(Form->width() < 758);
+        }
+        // The panel stays whole on the right.
+        QCOMPARE(Form->PanelMain->geometry(), QRect(Form->width() - 185, 0, 185, Form->height()));
+    }
+
+    void fittingToTheScreen()
+    {
+        const struct {
+            QRect screen;
+            QMargins frame;
+            QSize fitted;
+            QPoint position;
+        } cases[] = {
+            {{0, 0, 1024, 768}, {}, {758, 372}, {133, 198}},
+            {{0, 0, 640, 400}, {}, {640, 372}, {0, 14}},  // 1280 × 800 at scale 2
+            {{0, 0, 640, 400}, {2, 30, 2, 2}, {636, 368}, {0, 0}},
+            {{100, 50, 300, 200}, {2, 30, 2, 2}, {385, 250}, {100, 50}},  // never below the minimum
+        };
+        for (const auto& c : cases) {
+            const QSize fitted = zelka::TFormZelka::FittedClientSize(c.screen, QSize(758, 372), c.frame, QSize(385, 250));
+            QCOMPARE(fitted, c.fitted);
+            QCOMPARE(zelka::TFormZelka::CentredFramePosition(c.screen, fitted, c.frame), c.position);
+        }
+    }
+
+    void setDigitsPutsThemInTheDigitBoxes()
+    {
+        Form->SetDigits({2, 4, 6, 8});
+        const QList<zelka::TSpinEdit*> boxes = {Form->SpinEdit1, Form->SpinEdit2, Form->SpinEdit3, Form->SpinEdit4};
+        QStringList shown;
+        for (const zelka::TSpinEdit* box : boxes)
+            shown << box->text();
+        QCOMPARE(shown, QStringList({"2", "4", "6", "8"}));
+        Press(Qt::LeftButton);
+        QCOMPARE(LinesOf(Form->MemoKaitou), EngineSearch(2, 4, 6, 8, 10, 10));
     }
 
     void closeFromTheKeyboard()

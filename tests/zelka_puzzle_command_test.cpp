@@ -21,7 +21,7 @@ const std::vector<std::string> Offscreen{"PATH=/usr/bin:/bin", "QT_QPA_PLATFORM=
 
 const std::string Version = "zelka-puzzle " + std::string(zelka::Version) + "\n";
 const std::string Help =
-    "Usage: " ZELKA_PUZZLE_PATH " [options]\n"
+    "Usage: " ZELKA_PUZZLE_PATH " [options] [DIGITS]\n"
     "Opens a window that lists every expression of four digits and the four operations\n"
     "whose absolute value is a whole number in a chosen range.\n"
     "\n"
@@ -31,7 +31,10 @@ const std::string Help =
     "  -v, --version  Displays version information.\n"
     "  --practice     Opens the practice window alone, with the puzzle of the day:\n"
     "                 type an answer and have it checked exactly, ask for hints step\n"
-    "                 by step, take a new puzzle.\n";
+    "                 by step, take a new puzzle.\n"
+    "\n"
+    "Arguments:\n"
+    "  DIGITS         The four digits to open with, such as 2468 or １３５７.\n";
 
 TEST(ZelkaPuzzleCommandTest, HelpAndVersionNeedNoDisplay)
 {
@@ -60,7 +63,7 @@ TEST(ZelkaPuzzleCommandTest, HelpAllListsQtsOwnOptions)
 {
     const TRun run = RunZelkaPuzzle({"--help-all"}, Offscreen);
     EXPECT_EQ(run.ExitCode, 0);
-    EXPECT_TRUE(run.Out.starts_with("Usage: " ZELKA_PUZZLE_PATH " [options]\n")) << run.Out;
+    EXPECT_TRUE(run.Out.starts_with("Usage: " ZELKA_PUZZLE_PATH " [options] [DIGITS]\n")) << run.Out;
     EXPECT_NE(run.Out.find("\n  --platform <platformName[:options]>  QPA plugin."), std::string::npos) << run.Out;
 }
 
@@ -71,6 +74,35 @@ TEST(ZelkaPuzzleCommandTest, AnUnknownOptionEndsWithExitCodeOne)
     EXPECT_EQ(run.Out, "");
     // Qt may warn about its runtime directory before.
     EXPECT_TRUE(run.Err.ends_with("zelka-puzzle: Unknown option 'bogus'.\n")) << run.Err;
+}
+
+// Digits that are not four decimal digits end the program before any window, as zelka-search
+// ends: exit status 2, the error and a pointer to the help on standard error. Several words
+// are named together, as typed.
+TEST(ZelkaPuzzleCommandTest, BadDigitsAreAUsageError)
+{
+    struct TCase {
+        std::vector<std::string> arguments;
+        std::string quoted;
+    };
+    const TCase cases[] = {
+        {{"135"}, "'135'"},
+        {{"12345"}, "'12345'"},
+        {{"１３５x"}, "'１３５x'"},
+        {{"13a7"}, "'13a7'"},
+        {{"1", "3", "5", "7"}, "'1 3 5 7'"},
+        {{"1357", "2468"}, "'1357 2468'"},
+        {{""}, "''"},
+    };
+    for (const TCase& c : cases) {
+        const TRun run = RunZelkaPuzzle(c.arguments, Offscreen);
+        EXPECT_EQ(run.ExitCode, 2) << c.quoted;
+        EXPECT_EQ(run.Out, "") << c.quoted;
+        // Qt may warn about its runtime directory before.
+        EXPECT_TRUE(run.Err.ends_with("zelka-puzzle: " + c.quoted +
+                                      " is not four decimal digits\nTry 'zelka-puzzle --help' for more information.\n"))
+            << run.Err;
+    }
 }
 
 }  // namespace

@@ -1,20 +1,60 @@
-// The spin box's reading, clamping and stepping.
+// The spin box's reading, clamping and stepping, and its narrow arrows.
 #include "ui/SpinEdit.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOptionComplex>
 
 #include <algorithm>
 #include <limits>
 
 namespace zelka {
 
-TSpinEdit::TSpinEdit(std::int32_t minValue, std::int32_t maxValue, std::int32_t value, QWidget* parent)
-    : QAbstractSpinBox(parent), FMinValue(minValue), FMaxValue(maxValue)
-{
-    SetValue(value);
-}
-
 namespace {
+
+// The application's style with the spin boxes' arrows narrowed to SpinEditArrowsWidth and
+// the text field widened by as much, and to one pixel from the box's left edge.
+class TNarrowArrowsStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override
+    {
+        QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control != CC_SpinBox)
+            return rect;
+        const QRect arrows = QProxyStyle::subControlRect(control, option, SC_SpinBoxUp, widget);
+        const int narrowing = std::max(0, arrows.width() - SpinEditArrowsWidth);
+        switch (part) {
+        case SC_SpinBoxUp:
+        case SC_SpinBoxDown:
+            rect.setLeft(rect.left() + narrowing);
+            break;
+        case SC_SpinBoxEditField:
+            rect.setRight(rect.right() + narrowing);
+            rect.setLeft(std::min(rect.left(), option->rect.left() + 1));
+            break;
+        default:
+            break;
+        }
+        return rect;
+    }
+};
+
+// One style for every spin box, made for the application's style when first needed and owned
+// by the application.
+QStyle* NarrowArrowsStyle()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new TNarrowArrowsStyle(QApplication::style()->name());
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
 
 // Full-width digits and signs, as a Japanese input method types them, as ASCII.
 QString AsciiDigitsAndSigns(QString text)
@@ -31,6 +71,15 @@ QString AsciiDigitsAndSigns(QString text)
 }
 
 }  // namespace
+
+TSpinEdit::TSpinEdit(std::int32_t minValue, std::int32_t maxValue, std::int32_t value, QWidget* parent)
+    : QAbstractSpinBox(parent), FMinValue(minValue), FMaxValue(maxValue)
+{
+    setStyle(NarrowArrowsStyle());
+    // The text field's own two pixels each side go; the frame stays apart from the text.
+    lineEdit()->setTextMargins(-2, 0, -2, 0);
+    SetValue(value);
+}
 
 bool TSpinEdit::ParseText(std::int32_t& value) const
 {
@@ -96,11 +145,16 @@ QValidator::State TSpinEdit::validate(QString& input, int& /*position*/) const
     return allowed ? QValidator::Acceptable : QValidator::Invalid;
 }
 
-void TSpinEdit::focusOutEvent(QFocusEvent* event)
+void TSpinEdit::BringIntoLimits()
 {
     std::int32_t value;
     if (ParseText(value) && (value < FMinValue || value > FMaxValue))
         SetValue(value);
+}
+
+void TSpinEdit::focusOutEvent(QFocusEvent* event)
+{
+    BringIntoLimits();
     QAbstractSpinBox::focusOutEvent(event);
 }
 

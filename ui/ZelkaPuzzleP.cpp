@@ -4,11 +4,18 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLocale>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include "generated/ZelkaVersion.h"
+#include "search/DigitsText.h"
 #include "ui/PracticeWindow.h"
+#include "ui/QtTranslations.h"
 #include "ui/ZelkaPuzzleU.h"
 
 namespace {
@@ -21,6 +28,27 @@ bool AsksForTextOnly(int argc, char** argv)
             if (std::strcmp(argv[i], option) == 0)
                 return true;
     return false;
+}
+
+// Exit status of a command line that cannot be followed, as zelka-search has it.
+constexpr int BadInput = 2;
+
+[[noreturn]] void ExitWithUsageError(const std::string& text)
+{
+    const std::string name = QCoreApplication::applicationName().toStdString();
+    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", name.c_str(), text.c_str(), name.c_str());
+    std::exit(BadInput);
+}
+
+// The digits the window opens with: the words of the command line read as one, so that
+// 1 3 5 7 is named as it was typed when it is refused.
+zelka::TDigitSet ReadDigitsArgument(const QStringList& words)
+{
+    try {
+        return zelka::ReadDigitsText(words.join(' ').toStdString());
+    } catch (const zelka::TDigitsTextError& error) {
+        ExitWithUsageError(error.what());
+    }
 }
 
 }  // namespace
@@ -39,6 +67,8 @@ int main(int argc, char** argv)
         "practice", "Opens the practice window alone, with the puzzle of the day: type an answer and "
                     "have it checked exactly, ask for hints step by step, take a new puzzle.");
     parser.addOption(practiceOption);
+    parser.addPositionalArgument("DIGITS", "The four digits to open with, such as 2468 or １３５７.",
+                                 "[DIGITS]");
 
     if (AsksForTextOnly(argc, argv)) {
         // Answered without the window system, so they also work with no display (the manual page
@@ -53,12 +83,18 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);  // takes Qt's own options, such as -platform and -style
     QGuiApplication::setDesktopFileName("io.github.zelkapuzzle.ZelkaPuzzle");
     parser.process(application);  // ends the program after --help-all or on an unknown option
+    const QStringList words = parser.positionalArguments();
+    const std::optional<zelka::TDigitSet> digits =
+        words.isEmpty() ? std::nullopt : std::optional(ReadDigitsArgument(words));
+    zelka::InstallQtTranslations(QLocale::system());
     if (parser.isSet(practiceOption)) {
         zelka::TPracticeWindow practice;
         practice.show();
         return QApplication::exec();
     }
     zelka::TFormZelka FormZelka;
+    if (digits)
+        FormZelka.SetDigits(*digits);
     FormZelka.show();
     return QApplication::exec();
 }

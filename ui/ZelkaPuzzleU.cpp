@@ -4,13 +4,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QKeySequence>
 #include <QResizeEvent>
+#include <QSaveFile>
 #include <QScreen>
 #include <QStringList>
 #include <QTextCursor>
@@ -45,7 +49,8 @@ QString Utf8Text(std::string_view text)
 const QStringList ProportionalGothic = {"ＭＳ Ｐゴシック", "MS PGothic", "IPAPGothic", "IPA Pゴシック"};
 const QStringList FixedGothic = {"ＭＳ ゴシック", "MS Gothic", "IPAGothic", "IPAゴシック"};
 
-QFont StandInFont(const QStringList& families, QFont::StyleHint generic, int pixelHeight, bool bold = false)
+QFont StandInFont(const QStringList& families, QFont::StyleHint generic, int pixelHeight, bool bold = false,
+                  QFont::HintingPreference hinting = QFont::PreferNoHinting)
 {
     const QStringList installed = QFontDatabase::families();
     const auto found = std::find_if(families.begin(), families.end(),
@@ -59,9 +64,10 @@ QFont StandInFont(const QStringList& families, QFont::StyleHint generic, int pix
     }
     if (generic == QFont::TypeWriter)
         font.setFixedPitch(true);
-    // Horizontally unhinted advances keep a full-width symbol exactly twice a digit's width
-    // (6.5 and 13 pixels at 13); vertical hinting keeps the lines evenly spaced.
-    font.setHintingPreference(QFont::PreferVerticalHinting);
+    // Unhinted advances keep a full-width symbol exactly twice a digit's width (6.5 and 13
+    // pixels at 13). Hinting costs the start-up a pass over every glyph of the font's face, so
+    // only the text area's lines take vertical hinting, which keeps them evenly spaced.
+    font.setHintingPreference(hinting);
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     return font;
@@ -146,21 +152,26 @@ TFormZelka::TFormZelka(QWidget* parent) : QWidget(parent)
     setAutoFillBackground(true);
 
     MemoKaitou = new QPlainTextEdit(this);
-    MemoKaitou->setFont(StandInFont(FixedGothic, QFont::TypeWriter, 13));
+    MemoKaitou->setFont(StandInFont(FixedGothic, QFont::TypeWriter, 13, false, QFont::PreferVerticalHinting));
     MemoKaitou->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoKaitou->setTabChangesFocus(true);
     // The text area's menu, opened by the mouse on its viewport or by the keyboard on the
-    // text area itself, gains the ticket rule's switch; the window's layout stays as it is.
+    // text area itself, gains the window's own entries; the window's layout stays as it is.
     MemoKaitou->installEventFilter(this);
     MemoKaitou->viewport()->installEventFilter(this);
-    ActionInOrder = new QAction(Utf8Text(InOrderCaption), this);
-    ActionInOrder->setObjectName("ActionInOrder");
+    ActionCalculate = MakeAction(ButtonRunCaption, "ActionCalculate", CalculateKeys);
+    connect(ActionCalculate, &QAction::triggered, this, &TFormZelka::ActionCalculateTriggered);
+    ActionSurvey = MakeAction(AllSetsCaption, "ActionSurvey", AllSetsKeys);
+    connect(ActionSurvey, &QAction::triggered, this, &TFormZelka::ActionSurveyTriggered);
+    ActionSaveResults = MakeAction(SaveResultsCaption, "ActionSaveResults");
+    connect(ActionSaveResults, &QAction::triggered, this, &TFormZelka::ActionSaveResultsTriggered);
+    ActionInOrder = MakeAction(InOrderCaption, "ActionInOrder");
     ActionInOrder->setCheckable(true);
     ActionInOrder->setToolTip(Utf8Text(InOrderHint));
     connect(ActionInOrder, &QAction::toggled, this, &TFormZelka::ActionInOrderToggled);
-    ActionPractice = new QAction(Utf8Text(PracticeMenuCaption), this);
-    ActionPractice->setObjectName("ActionPractice");
+    ActionPractice = MakeAction(PracticeMenuCaption, "ActionPractice");
     connect(ActionPractice, &QAction::triggered, this, &TFormZelka::ActionPracticeTriggered);
+    MemoKaitouMenuGroups = {{ActionCalculate, ActionSurvey}, {ActionSaveResults}, {ActionInOrder, ActionPractice}};
 
     // Places within the parent: left, top, width, height.
     PanelMain = MakePanel({573, 0, PanelMainWidth, 372}, this);
@@ -214,21 +225,52 @@ TFormZelka::TFormZelka(QWidget* parent) : QWidget(parent)
     FormCreate();
 }
 
-// Centres the whole window, its frame and title bar included. Before the window is first
-// shown the frame is not known yet; showEvent centres it once more when it is.
+// An action of the window, its keys working anywhere in it and shown in menus.
+QAction* TFormZelka::MakeAction(std::string_view caption, const char* name, std::string_view keys)
+{
+    auto* action = new QAction(Utf8Text(caption), this);
+    action->setObjectName(name);
+    if (!keys.empty()) {
+        action->setShortcuts(QKeySequence::listFromString(Utf8Text(keys), QKeySequence::PortableText));
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setShortcutVisibleInContextMenu(true);
+        addAction(action);
+    }
+    return action;
+}
+
+// Fits the whole window, its frame and title bar included, on the screen it is on, shrinking
+// it where the screen is smaller (as at a large scale), and centres it. Before the window is
+// first shown the frame is not known yet; showEvent places it once more when it is.
 void TFormZelka::CentreOnScreen()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    move(CentredFramePosition(screen->geometry(), size(), frame));
+    const QRect available = screen->availableGeometry();
+    resize(FittedClientSize(available, size(), frame, minimumSize()));
+    move(CentredFramePosition(available, size(), frame));
 }
 
 QPoint TFormZelka::CentredFramePosition(const QRect& screen, const QSize& clientSize, const QMargins& frame)
 {
     const QSize frameSize = clientSize.grownBy(frame);
-    return screen.topLeft() + QPoint((screen.width() - frameSize.width()) / 2, (screen.height() - frameSize.height()) / 2);
+    return screen.topLeft() + QPoint(std::max(0, (screen.width() - frameSize.width()) / 2),
+                                     std::max(0, (screen.height() - frameSize.height()) / 2));
+}
+
+QSize TFormZelka::FittedClientSize(const QRect& screen, const QSize& clientSize, const QMargins& frame,
+                                   const QSize& minimum)
+{
+    return clientSize.boundedTo(screen.size().shrunkBy(frame)).expandedTo(minimum);
+}
+
+void TFormZelka::SetDigits(const TDigitSet& digits)
+{
+    TSpinEdit* boxes[] = {SpinEdit1, SpinEdit2, SpinEdit3, SpinEdit4};
+    for (std::size_t i = 0; i < digits.size(); ++i)
+        boxes[i]->SetValue(digits[i]);
 }
 
 void TFormZelka::showEvent(QShowEvent* event)
@@ -309,10 +351,50 @@ void TFormZelka::MemoKaitouContextPopup(const QPoint& globalPosition)
     menu->setObjectName("MemoKaitouMenu");
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setToolTipsVisible(true);
-    menu->addSeparator();
-    menu->addAction(ActionInOrder);
-    menu->addAction(ActionPractice);
+    for (const std::vector<QAction*>& group : MemoKaitouMenuGroups) {
+        menu->addSeparator();
+        for (QAction* action : group)
+            menu->addAction(action);
+    }
     menu->popup(globalPosition);
+}
+
+void TFormZelka::ActionCalculateTriggered()
+{
+    // As a left press, which moves the focus to 計算 and so brings the box being left into
+    // its limits; here the focus stays where it is.
+    if (auto* box = qobject_cast<TSpinEdit*>(QApplication::focusWidget()))
+        box->BringIntoLimits();
+    ButtonRunMouseDown(Qt::LeftButton);
+}
+
+void TFormZelka::ActionSurveyTriggered()
+{
+    ButtonRunMouseDown(Qt::RightButton);
+}
+
+void TFormZelka::ActionSaveResultsTriggered()
+{
+    QFileDialog dialog(this, Utf8Text(SaveResultsTitle), QString(), Utf8Text(SaveResultsFilter));
+    dialog.setObjectName("SaveResultsDialog");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix("txt");
+    dialog.selectFile(Utf8Text(SaveResultsFileName));
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        SaveResults(dialog.selectedFiles().constFirst());
+}
+
+// The text area's lines as UTF-8, each ending in a line feed as the command writes them; the
+// file is replaced whole or not at all.
+void TFormZelka::SaveResults(const QString& path)
+{
+    QString text = MemoKaitou->toPlainText();
+    if (!text.isEmpty())
+        text += '\n';
+    QSaveFile file(path);
+    const QByteArray bytes = text.toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        ReportError(Utf8Text(SaveResultsFailedText) + QDir::toNativeSeparators(path));
 }
 
 void TFormZelka::ActionInOrderToggled(bool checked)
