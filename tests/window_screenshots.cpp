@@ -1,7 +1,11 @@
 // Saves pictures of the real window into a folder: at start, after a left press on 計算 and
-// after a right press, each press made on the button itself, wherever the layout puts it.
+// after a right press, each press made on the button itself, wherever the layout puts it; and
+// of the practice window with an answer checked and two hints shown.
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QPixmap>
 #include <QTest>
 
@@ -9,13 +13,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "ui/PracticeWindow.h"
 #include "ui/PressButton.h"
 #include "ui/ZelkaPuzzleU.h"
 
 namespace {
 
 // The window as it is painted now, into folder/name; raises std::runtime_error if it cannot.
-void SavePicture(zelka::TFormZelka& form, const QDir& folder, const QString& name)
+void SavePicture(QWidget& form, const QDir& folder, const QString& name)
 {
     QApplication::processEvents();
     const QString path = folder.filePath(name);
@@ -62,6 +67,16 @@ int main(int argc, char** argv)
         SavePicture(form, folder, "window-left-press.png");
         ClickCalculate(form, Qt::RightButton);
         SavePicture(form, folder, "window-right-press.png");
+
+        zelka::TPracticeWindow practice({1, 3, 5, 7}, 10, 10, false);
+        practice.show();
+        if (!QTest::qWaitForWindowExposed(&practice))
+            throw std::runtime_error("the practice window was never shown");
+        QTest::keyClicks(practice.EditAnswer, "(5+1+7)-3");
+        QTest::mouseClick(practice.ButtonCheck, Qt::LeftButton);
+        QTest::mouseClick(practice.ButtonHint, Qt::LeftButton);
+        QTest::mouseClick(practice.ButtonHint, Qt::LeftButton);
+        SavePicture(practice, folder, "window-practice.png");
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "window_screenshots: %s\n", error.what());
