@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 # Saves pictures of the web page into docs/: a desktop after a right press on 計算 (the
-# survey), and a phone at start.
+# survey), a phone at start, and the 練習 view with an answer checked and two hints.
 #
 # Environment: ZELKA_PAGE (the built page).
 import os
@@ -13,6 +13,7 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.mouse_button import MouseButton
 from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 from zelka_page_test import CHROMIUM_FLAGS
@@ -46,10 +47,19 @@ def main():
         driver.save_screenshot(str(DOCS / "web-desktop.png"))
         Open(driver, 390, 760)
         driver.save_screenshot(str(DOCS / "web-phone.png"))
+        Open(driver, 1024, 480)
+        driver.find_element(By.ID, "ButtonPractice").click()
+        puzzle = driver.find_element(By.ID, "PracticePuzzle")
+        puzzle.clear()
+        puzzle.send_keys("1357")
+        driver.find_element(By.ID, "PracticeAnswer").send_keys("(5+1+7)-3", Keys.ENTER)
+        for _ in range(2):
+            driver.find_element(By.ID, "ButtonHint").click()
+        driver.save_screenshot(str(DOCS / "web-practice.png"))
     finally:
         driver.quit()
         shutil.rmtree(profile, ignore_errors=True)
-    print(f"Saved {DOCS / 'web-desktop.png'} and {DOCS / 'web-phone.png'}")
+    print(f"Saved {DOCS / 'web-desktop.png'}, {DOCS / 'web-phone.png'} and {DOCS / 'web-practice.png'}")
 
 
 if __name__ == "__main__":
