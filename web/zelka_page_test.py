@@ -508,6 +508,9 @@ class ZelkaPageTest(unittest.TestCase):
                 self.assertEqual(self.Driver.execute_async_script(check), [])
 
 
+WIDE_DESKTOP = (1280, 800)
+
+
 def ZelkaSearchVerdict(*arguments):
     """zelka-search's one line for --check, whatever its exit status says of the answer."""
     result = subprocess.run([os.environ["ZELKA_SEARCH"], *arguments], capture_output=True)
@@ -624,7 +627,7 @@ class ZelkaPracticeTest(unittest.TestCase):
             ("1357", "(1+3", None),
             ("0000", "0+0+0+0", None),
         ]
-        for size, touch in ((DESKTOP, False), (PHONE, True)):
+        for size, touch in ((WIDE_DESKTOP, False), (PHONE, True)):
             with self.subTest(size=size):
                 self.setUp()
                 self.UseSize(size)
@@ -659,7 +662,7 @@ class ZelkaPracticeTest(unittest.TestCase):
 
     def test_hints_come_one_more_per_press(self):
         cases = ["3478", "1158", "0000", "1357"]
-        for size, touch in ((DESKTOP, False), (PHONE, True)):
+        for size, touch in ((WIDE_DESKTOP, False), (PHONE, True)):
             with self.subTest(size=size):
                 self.setUp()
                 self.UseSize(size)
@@ -749,7 +752,7 @@ class ZelkaPracticeTest(unittest.TestCase):
                  " (e) => done(['axe failed: ' + e]));")
         self.OpenPractice()
         self.assertEqual(self.Driver.execute_async_script(check), [])
-        for size, answer in ((DESKTOP, "(5+1+7)-3"), (PHONE, "13+5+7")):
+        for size, answer in ((WIDE_DESKTOP, "(5+1+7)-3"), (PHONE, "13+5+7")):
             with self.subTest(size=size):
                 self.UseSize(size)
                 self.SetPuzzle("1357")
