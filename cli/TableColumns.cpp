@@ -15,12 +15,4 @@ std::string SetRowText(const TSetRow& row)
            '\t' + (counts.Fraction ? "yes" : "no") + '\t' + std::to_string(counts.Level);
 }
 
-std::string DigitsText(const TDigitSet& digits)
-{
-    std::string text;
-    for (const std::uint8_t digit : digits)
-        text += static_cast<char>('0' + digit);
-    return text;
-}
-
 }  // namespace zelka::cli

@@ -81,15 +81,6 @@ zelka::TAnswerChecker Checker;
 std::string PracticeText;
 bool CheckSolved = false;  // whether the last checked answer was a solution
 
-// The digits A to D as one word, such as "2225".
-std::string DigitsWord(const zelka::TDigitSet& digits)
-{
-    std::string word;
-    for (const std::uint8_t digit : digits)
-        word.push_back(static_cast<char>('0' + digit));
-    return word;
-}
-
 }  // namespace
 
 extern "C" {
@@ -233,7 +224,7 @@ EMSCRIPTEN_KEEPALIVE const char* ZelkaButtonRunHint()
 EMSCRIPTEN_KEEPALIVE const char* ZelkaPuzzleOfTheDay(const char* date)
 {
     try {
-        PracticeText = DigitsWord(zelka::PuzzleOfTheDay(zelka::ReadDate(date)));
+        PracticeText = zelka::DigitsText(zelka::PuzzleOfTheDay(zelka::ReadDate(date)));
         return PracticeText.c_str();
     } catch (const std::exception& error) {
         ErrorText = zelka::JapaneseErrorText(error);
@@ -244,7 +235,7 @@ EMSCRIPTEN_KEEPALIVE const char* ZelkaPuzzleOfTheDay(const char* date)
 EMSCRIPTEN_KEEPALIVE const char* ZelkaRandomPuzzle(std::uint32_t seedHigh, std::uint32_t seedLow)
 {
     try {
-        PracticeText = DigitsWord(zelka::RandomPuzzle(std::uint64_t{seedHigh} << 32 | seedLow));
+        PracticeText = zelka::DigitsText(zelka::RandomPuzzle(std::uint64_t{seedHigh} << 32 | seedLow));
         return PracticeText.c_str();
     } catch (const std::exception& error) {
         ErrorText = zelka::JapaneseErrorText(error);
