@@ -44,12 +44,4 @@ std::string SetRowText(const TSetRow& row)
     return text;
 }
 
-std::string DigitsText(const TDigitSet& digits)
-{
-    std::string text;
-    for (const std::uint8_t digit : digits)
-        text += static_cast<char>('0' + digit);
-    return text;
-}
-
 }  // namespace zelka::cli

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "search/DigitsText.h"
 #include "search/SetsTable.h"
 #include "search/TargetStatistics.h"
 
@@ -42,8 +43,5 @@ std::string TargetCountText(const TTargetCount& count);
 
 // "1158\t1\t1\tyes\t5": the digits, the counts, the fraction as yes or no, the level.
 std::string SetRowText(const TSetRow& row);
-
-// The four digits A to D as one string, such as "0019".
-std::string DigitsText(const TDigitSet& digits);
 
 }  // namespace zelka::cli

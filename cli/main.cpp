@@ -110,7 +110,7 @@ void RunPuzzle(const TRequest& request)
     } catch (const zelka::TNoPuzzleError& error) {
         throw TUsageError{error.what()};
     }
-    WriteLine(request.Json ? DigitsJson(digits) : DigitsText(digits));
+    WriteLine(request.Json ? DigitsJson(digits) : zelka::DigitsText(digits));
 }
 
 // Returns the exit status when the request was carried out.

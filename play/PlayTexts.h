@@ -30,6 +30,8 @@ inline constexpr std::string_view LabelAnswerCaption = "答え";
 inline constexpr std::string_view ButtonCheckCaption = "答え合わせ";
 inline constexpr std::string_view ButtonHintCaption = "ヒント";
 inline constexpr std::string_view ButtonNewPuzzleCaption = "新しい問題";
+// The count of puzzles solved, which the page keeps from visit to visit.
+inline constexpr std::string_view SolvedCountCaption = "解いた問題";
 // What the answer line says before anything is typed.
 inline constexpr std::string_view AnswerPlaceholder = "例：(1＋5＋7)－3";
 

@@ -1,4 +1,4 @@
-// Reads four digits typed as one word, ASCII or full-width.
+// Reads four digits typed as one word, ASCII or full-width, and writes a set as one.
 #include "search/DigitsText.h"
 
 #include <cstdint>
@@ -33,6 +33,14 @@ TDigitSet ReadDigitsText(std::string_view text)
     if (count != digits.size())
         throw TDigitsTextError(QuotedSafely(text) + " is not four decimal digits");
     return digits;
+}
+
+std::string DigitsText(const TDigitSet& digits)
+{
+    std::string text;
+    for (const std::uint8_t digit : digits)
+        text += static_cast<char>('0' + digit);
+    return text;
 }
 
 }  // namespace zelka

@@ -1,5 +1,5 @@
 // Four digits typed as one word, such as 1357 or １３５７: how the command and the program's
-// argument read a digit set.
+// argument read a digit set, and how a set is written as one word.
 #pragma once
 
 #include <string>
@@ -20,5 +20,8 @@ public:
 // The digit set A to D that text spells: four digits, each ASCII (0–9) or full-width (０–９)
 // as an input method types them. Raises TDigitsTextError otherwise.
 TDigitSet ReadDigitsText(std::string_view text);
+
+// The four digits A to D as one word, such as "0019": what ReadDigitsText reads back.
+std::string DigitsText(const TDigitSet& digits);
 
 }  // namespace zelka

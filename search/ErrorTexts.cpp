@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "arith/ZelkaErrors.h"
+#include "search/DigitsText.h"
 #include "search/WindowTexts.h"
 
 namespace zelka {
@@ -44,6 +45,8 @@ std::string JapaneseErrorText(const std::exception& error)
         return "整数のオーバーフロー：計算の途中の値が32ビットの整数に収まりません。";
     if (dynamic_cast<const TDivisionByZeroError*>(&error))
         return "0 による除算：分母が 0 になりました。";
+    if (dynamic_cast<const TDigitsTextError*>(&error))
+        return "数字エラー：0～9 の数字を４つ続けて入れてください。";
     // Nothing else is raised by the front ends' own calls; the original text helps whoever reports it.
     const std::string detail = error.what();
     if (dynamic_cast<const TRangeError*>(&error))

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "arith/ZelkaErrors.h"
+#include "search/DigitsText.h"
 #include "search/ErrorTexts.h"
 
 namespace zelka {
@@ -43,6 +44,8 @@ TEST(JapaneseErrorTextTest, EveryKindOfErrorHasAJapaneseText)
 {
     EXPECT_EQ(JapaneseErrorText(TIntegerOverflowError()), "整数のオーバーフロー：計算の途中の値が32ビットの整数に収まりません。");
     EXPECT_EQ(JapaneseErrorText(TDivisionByZeroError()), "0 による除算：分母が 0 になりました。");
+    EXPECT_EQ(JapaneseErrorText(TDigitsTextError("'135' is not four decimal digits")),
+              "数字エラー：0～9 の数字を４つ続けて入れてください。");
     EXPECT_EQ(JapaneseErrorText(TRangeError("more than 7681 result lines")),
               "範囲エラー：値が許される範囲の外です。\n（more than 7681 result lines）");
     EXPECT_EQ(JapaneseErrorText(TZelkaError("x")), "エラーが起きました。\n（x）");

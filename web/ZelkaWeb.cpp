@@ -1,12 +1,13 @@
 // The page's entry points into the core: the search of one digit set and the survey as UTF-8
-// text with the caption above them, the limits of the boxes, and the window's and the page's
-// texts and Japanese error texts.
+// text with the caption above them, the limits of the boxes, the window's and the page's texts
+// and Japanese error texts; the practice view's puzzles, answer checks, hints and captions.
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
 #include <exception>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "search/AnswerCounts.h"
 #include "search/ErrorTexts.h"
@@ -15,6 +16,11 @@
 #include "search/ResultsCaption.h"
 #include "search/WindowTexts.h"
 #include "search/ZelkaSearch.h"
+#include "search/DigitsText.h"
+#include "play/AnswerCheck.h"
+#include "play/Hints.h"
+#include "play/PlayTexts.h"
+#include "play/Puzzles.h"
 
 namespace {
 
@@ -115,6 +121,11 @@ const char* NullTerminated()
     static const std::string text(Text);
     return text.c_str();
 }
+
+// The practice view's checker, and its last answer: a puzzle, a verdict or the hints.
+zelka::TAnswerChecker Checker;
+std::string PracticeText;
+bool CheckSolved = false;  // whether the last checked answer was a solution
 
 }  // namespace
 
@@ -295,6 +306,114 @@ EMSCRIPTEN_KEEPALIVE const char* ZelkaCopyFailedText()
 EMSCRIPTEN_KEEPALIVE const char* ZelkaSaveFileName()
 {
     return NullTerminated<zelka::SaveFileName>();
+}
+
+// The practice view: the puzzle of the day for a date YYYY-MM-DD, or a random one from a seed
+// given as two 32-bit halves, as four digits such as "2225"; null on an error. Puzzles, checks
+// and hints are all at the puzzles' target.
+EMSCRIPTEN_KEEPALIVE const char* ZelkaPuzzleOfTheDay(const char* date)
+{
+    try {
+        PracticeText = zelka::DigitsText(zelka::PuzzleOfTheDay(zelka::ReadDate(date)));
+        return PracticeText.c_str();
+    } catch (const std::exception& error) {
+        ErrorText = zelka::JapaneseErrorText(error);
+        return nullptr;
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE const char* ZelkaRandomPuzzle(std::uint32_t seedHigh, std::uint32_t seedLow)
+{
+    try {
+        PracticeText = zelka::DigitsText(zelka::RandomPuzzle(std::uint64_t{seedHigh} << 32 | seedLow));
+        return PracticeText.c_str();
+    } catch (const std::exception& error) {
+        ErrorText = zelka::JapaneseErrorText(error);
+        return nullptr;
+    }
+}
+
+// The verdict on answer for the digits as typed (ReadDigitsText), in one line; null when the
+// digits cannot be read. ZelkaCheckSolved then says whether the answer was a solution.
+EMSCRIPTEN_KEEPALIVE const char* ZelkaCheckAnswer(const char* digits, const char* answer)
+{
+    CheckSolved = false;
+    try {
+        const zelka::TCheckResult result =
+            Checker.Check(zelka::ReadDigitsText(digits), answer, zelka::PuzzleTarget, zelka::PuzzleTarget);
+        CheckSolved = result.Solution;
+        PracticeText = result.Verdict;
+        return PracticeText.c_str();
+    } catch (const std::exception& error) {
+        ErrorText = zelka::JapaneseErrorText(error);
+        return nullptr;
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE std::int32_t ZelkaCheckSolved()
+{
+    return CheckSolved ? 1 : 0;
+}
+
+// The hints for the digits as typed, first to last: each step's caption and text on lines of
+// their own, alternately; null when the digits cannot be read.
+EMSCRIPTEN_KEEPALIVE const char* ZelkaHints(const char* digits)
+{
+    try {
+        const std::vector<zelka::THint> hints =
+            zelka::Hints(zelka::ReadDigitsText(digits), zelka::PuzzleTarget, zelka::PuzzleTarget);
+        PracticeText.clear();
+        TJoinedLines lines(PracticeText);
+        for (const zelka::THint& hint : hints) {
+            lines.Append(hint.Caption);
+            lines.Append(hint.Text);
+        }
+        return PracticeText.c_str();
+    } catch (const std::exception& error) {
+        ErrorText = zelka::JapaneseErrorText(error);
+        return nullptr;
+    }
+}
+
+// The practice view's captions, each named after the component that shows it.
+EMSCRIPTEN_KEEPALIVE const char* ZelkaPracticeTitle()
+{
+    return NullTerminated<zelka::PracticeTitle>();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* ZelkaLabelPuzzleCaption()
+{
+    return NullTerminated<zelka::LabelPuzzleCaption>();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* ZelkaLabelAnswerCaption()
+{
+    return NullTerminated<zelka::LabelAnswerCaption>();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* ZelkaButtonCheckCaption()
+{
+    return NullTerminated<zelka::ButtonCheckCaption>();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* ZelkaButtonHintCaption()
+{
+    return NullTerminated<zelka::ButtonHintCaption>();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* ZelkaButtonNewPuzzleCaption()
+{
+    return NullTerminated<zelka::ButtonNewPuzzleCaption>();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* ZelkaAnswerPlaceholder()
+{
+    return NullTerminated<zelka::AnswerPlaceholder>();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* ZelkaSolvedCountCaption()
+{
+    return NullTerminated<zelka::SolvedCountCaption>();
 }
 
 }  // extern "C"

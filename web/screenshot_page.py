@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # Saves pictures of the web page into docs/: a desktop after a right press on 計算 (the
-# survey), a phone after the same survey (its lines wrapped under their sets' labels), and a
-# phone in the dark theme after a tap on 計算 for 1357 from 0 to 20.
+# survey), a phone after the same survey (its lines wrapped under their sets' labels), a phone
+# in the dark theme after a tap on 計算 for 1357 from 0 to 20, and the 練習 view with an answer
+# checked and two hints.
 #
 # Environment: ZELKA_PAGE (the built page).
 import os
@@ -55,7 +56,7 @@ def main():
     for flag in CHROMIUM_FLAGS + [f"--user-data-dir={profile}"] + ["--hide-scrollbars=false"]:
         options.add_argument(flag)
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-    pictures = [DOCS / "web-desktop.png", DOCS / "web-phone.png", DOCS / "web-dark.png"]
+    pictures = [DOCS / "web-desktop.png", DOCS / "web-phone.png", DOCS / "web-dark.png", DOCS / "web-practice.png"]
     try:
         Open(driver, 1024, 480, "light")
         Press(driver, MouseButton.RIGHT)
@@ -68,6 +69,15 @@ def main():
         Type(driver, "SpinEditMax", "20")
         Press(driver, MouseButton.LEFT)
         driver.save_screenshot(str(pictures[2]))
+        Open(driver, 1024, 480, "light")
+        driver.find_element(By.ID, "ButtonPractice").click()
+        puzzle = driver.find_element(By.ID, "PracticePuzzle")
+        puzzle.clear()
+        puzzle.send_keys("1357")
+        driver.find_element(By.ID, "PracticeAnswer").send_keys("(5+1+7)-3", Keys.ENTER)
+        for _ in range(2):
+            driver.find_element(By.ID, "ButtonHint").click()
+        driver.save_screenshot(str(pictures[3]))
     finally:
         driver.quit()
         shutil.rmtree(profile, ignore_errors=True)

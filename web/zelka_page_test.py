@@ -906,6 +906,261 @@ class ZelkaPageTest(unittest.TestCase):
                 self.Driver.execute_script(pathlib.Path(os.environ["ZELKA_AXE"]).read_text(encoding="utf-8"))
                 self.assertEqual(self.AxeViolations(), [])
 
+WIDE_DESKTOP = (1280, 800)
+
+
+def ZelkaSearchVerdict(*arguments):
+    """zelka-search's one line for --check, whatever its exit status says of the answer."""
+    result = subprocess.run([os.environ["ZELKA_SEARCH"], *arguments], capture_output=True)
+    assert result.returncode in (0, 3), result
+    return result.stdout.decode("utf-8").rstrip("\n")
+
+
+class ZelkaPracticeTest(unittest.TestCase):
+    """The 練習 view, driven by mouse, keys and touch, and held to zelka-search's verdicts,
+    hints and puzzles."""
+
+    # The browser, the page and the input of the page's tests.
+    setUpClass = ZelkaPageTest.__dict__["setUpClass"]
+    tearDownClass = ZelkaPageTest.__dict__["tearDownClass"]
+    setUp = ZelkaPageTest.setUp
+    tearDown = ZelkaPageTest.tearDown
+    Element = ZelkaPageTest.Element
+    FocusedId = ZelkaPageTest.FocusedId
+    Press = ZelkaPageTest.Press
+    TypeInto = ZelkaPageTest.TypeInto
+    Touch = ZelkaPageTest.Touch
+    Keys = ZelkaPageTest.Keys
+    UseSize = ZelkaPageTest.UseSize
+
+    def Text(self, id):
+        return self.Driver.execute_script("return document.getElementById(arguments[0]).textContent", id)
+
+    def Verdict(self):
+        return self.Text("PracticeVerdict")
+
+    def Puzzle(self):
+        return self.Element("PracticePuzzle").get_property("value")
+
+    def SolvedCount(self):
+        return int(self.Element("SolvedCount").get_property("value"))
+
+    def Hints(self):
+        """The hints shown, as zelka-search writes them: "1. caption：text"."""
+        texts = self.Driver.execute_script(
+            "return [...document.querySelectorAll('#PracticeHints dt, #PracticeHints dd')].map((e) => e.textContent);")
+        return [f"{step + 1}. {texts[2 * step]}：{texts[2 * step + 1]}" for step in range(len(texts) // 2)]
+
+    def Tap(self, id):
+        self.Touch(id, 0.05)
+
+    def OpenPractice(self, touch=False):
+        if touch:
+            self.Tap("ButtonPractice")
+        else:
+            self.Press(MouseButton.LEFT, "ButtonPractice")
+        self.assertTrue(self.Element("Practice").is_displayed())
+        self.assertFalse(self.Element("Results").is_displayed())
+        self.assertEqual(self.Element("ButtonPractice").get_attribute("aria-pressed"), "true")
+
+    def SetPuzzle(self, digits):
+        self.TypeInto("PracticePuzzle", digits)
+
+    def Answer(self, text, touch=False):
+        """Types text into the answer line and checks it: by Enter, or by a tap on 答え合わせ."""
+        self.TypeInto("PracticeAnswer", text)
+        if touch:
+            self.Tap("ButtonCheck")
+        else:
+            self.Keys(Keys.ENTER)
+
+    def AssertFitsTheScreen(self, size):
+        practice, answer, overflow, width = self.Driver.execute_script(
+            "const box = (id) => document.getElementById(id).getBoundingClientRect();"
+            "const root = document.documentElement;"
+            "return [box('Practice'), box('PracticeAnswer'), root.scrollWidth - root.clientWidth, root.clientWidth];")
+        self.assertEqual(overflow, 0)
+        self.assertLessEqual(practice["right"], width)
+        self.assertLessEqual(width, size[0])
+        self.assertGreater(answer["width"], practice["width"] * 0.6)  # a line across the view
+        for id in ("PracticePuzzle", "PracticeAnswer", "ButtonNewPuzzle", "ButtonCheck", "ButtonHint", "SolvedCount"):
+            self.assertTrue(self.Element(id).is_displayed(), id)
+            box = self.Driver.execute_script("return document.getElementById(arguments[0]).getBoundingClientRect();", id)
+            self.assertLessEqual(box["right"], width, id)
+            self.assertGreaterEqual(box["left"], 0, id)
+
+    # The tests.
+
+    def test_practice_opens_with_the_core_captions_and_the_puzzle_of_the_day(self):
+        self.assertFalse(self.Element("Practice").is_displayed())
+        self.assertEqual(self.Text("ButtonPractice"), "練習")
+        self.assertEqual(self.Element("ButtonPractice").get_attribute("aria-pressed"), "false")
+        self.OpenPractice()
+        captions = {id: self.Text(id) for id in ("PracticeTitle", "LabelPuzzle", "LabelAnswer", "ButtonNewPuzzle",
+                                                 "ButtonCheck", "ButtonHint", "SolvedCountCaption")}
+        self.assertEqual(captions, {"PracticeTitle": "練習", "LabelPuzzle": "問題", "LabelAnswer": "答え",
+                                    "ButtonNewPuzzle": "新しい問題", "ButtonCheck": "答え合わせ", "ButtonHint": "ヒント",
+                                    "SolvedCountCaption": "解いた問題"})
+        self.assertEqual(self.Element("PracticeAnswer").get_attribute("placeholder"), "例：(1＋5＋7)－3")
+        self.assertEqual(self.FocusedId(), "PracticeAnswer")
+        today = self.Driver.execute_script(
+            "const d = new Date(), two = (n) => String(n).padStart(2, '0');"
+            "return `${d.getFullYear()}-${two(d.getMonth() + 1)}-${two(d.getDate())}`;")
+        self.assertEqual([self.Puzzle()], ZelkaSearch("--puzzle", "--date", today))
+        self.assertEqual(self.Verdict(), "")
+        self.assertEqual(self.Hints(), [])
+
+    def test_answers_get_the_command_verdict_at_both_sizes(self):
+        cases = [  # digits, the answer typed, the verdict
+            ("1357", "(5+1+7)-3", "正解：|((1＋5)＋7)－3|"),
+            ("1357", "（１＋５＋７）－３", "正解：|((1＋5)＋7)－3|"),  # full-width, as an input method types it
+            ("1357", " |3 - (1+5+7)| ", "正解：|((1＋5)＋7)－3|"),
+            ("1357", "(1－7)×5÷3", "正解：|((1－7)×5)÷3|"),
+            ("1119", "((1+1)+9)-1", "正解：|((1＋1)＋9)－1|"),
+            ("1357", "13+5+7", None),  # two digits side by side
+            ("1357", "1+3+5+8", None),  # a digit not in the puzzle
+            ("1357", "1+3+5/7", None),  # a fraction
+            ("1357", "1+3+5+7", None),  # out of range
+            ("1357", "7/(5-5)+1", None),  # a digit twice
+            ("1357", "(1+3", None),
+            ("0000", "0+0+0+0", None),
+        ]
+        for size, touch in ((WIDE_DESKTOP, False), (PHONE, True)):
+            with self.subTest(size=size):
+                self.setUp()
+                self.UseSize(size)
+                self.OpenPractice(touch)
+                for digits, answer, verdict in cases:
+                    with self.subTest(digits=digits, answer=answer):
+                        self.SetPuzzle(digits)
+                        self.Answer(answer, touch)
+                        expected = ZelkaSearchVerdict("--check", digits, answer)
+                        if verdict is not None:
+                            self.assertEqual(expected, verdict)
+                        else:
+                            self.assertTrue(expected.startswith("不正解："), expected)
+                        self.assertEqual(self.Verdict(), expected)
+                        solved = self.Element("PracticeVerdict").get_attribute("data-solved")
+                        self.assertEqual(solved, "true" if verdict else "false")
+                self.AssertFitsTheScreen(size)
+
+    def test_digits_that_are_not_four_are_reported_and_the_view_goes_on(self):
+        self.OpenPractice()
+        for digits in ("135", "13579", "1a57", ""):
+            with self.subTest(digits=digits):
+                self.SetPuzzle(digits)
+                self.Answer("1+3+5+7")
+                self.assertEqual(self.Verdict(), "数字エラー：0～9 の数字を４つ続けて入れてください。")
+                self.Press(MouseButton.LEFT, "ButtonHint")
+                self.assertEqual(self.Verdict(), "数字エラー：0～9 の数字を４つ続けて入れてください。")
+                self.assertEqual(self.Hints(), [])
+        self.SetPuzzle("１３５７")  # full-width digits are digits
+        self.Answer("7+5+1-3")
+        self.assertEqual(self.Verdict(), "正解：|((1＋5)＋7)－3|")
+
+    def test_hints_come_one_more_per_press(self):
+        cases = ["3478", "1158", "0000", "1357"]
+        for size, touch in ((WIDE_DESKTOP, False), (PHONE, True)):
+            with self.subTest(size=size):
+                self.setUp()
+                self.UseSize(size)
+                self.OpenPractice(touch)
+                for digits in cases:
+                    with self.subTest(digits=digits):
+                        self.SetPuzzle(digits)
+                        expected = ZelkaSearch("--hint", digits)
+                        self.assertIn(len(expected), (2, 5))
+                        for step in range(1, len(expected) + 2):  # one press more than there are steps
+                            if touch:
+                                self.Tap("ButtonHint")
+                            else:
+                                self.Press(MouseButton.LEFT, "ButtonHint")
+                            self.assertEqual(self.Hints(), expected[:step])
+                            last = "true" if step >= len(expected) else None
+                            self.assertEqual(self.Element("ButtonHint").get_attribute("aria-disabled"), last)
+                self.AssertFitsTheScreen(size)
+        # By keyboard: new digits start afresh; the hint button, reached by Tab from 答え合わせ,
+        # is pressed by Enter and by Space.
+        self.SetPuzzle("3478")
+        self.assertEqual(self.Hints(), [])
+        self.Press(MouseButton.LEFT, "ButtonCheck")
+        self.Keys(Keys.TAB)
+        self.assertEqual(self.FocusedId(), "ButtonHint")
+        self.Keys(Keys.ENTER)
+        self.Keys(Keys.SPACE)
+        self.assertEqual(self.Hints(), ZelkaSearch("--hint", "3478")[:2])
+
+    def test_new_puzzle_is_solvable_and_starts_afresh(self):
+        self.OpenPractice()
+        self.SetPuzzle("1357")
+        self.Answer("1+3+5/7")
+        self.Press(MouseButton.LEFT, "ButtonHint")
+        seen = set()
+        for _ in range(4):
+            self.Press(MouseButton.LEFT, "ButtonNewPuzzle")
+            puzzle = self.Puzzle()
+            self.assertRegex(puzzle, "^[0-9]{4}$")
+            self.assertEqual(puzzle, "".join(sorted(puzzle)))  # ascending, as the puzzles are
+            self.assertNotEqual(ZelkaSearch(puzzle), [])  # an answer at 10
+            self.assertEqual(self.Verdict(), "")
+            self.assertEqual(self.Hints(), [])
+            self.assertEqual(self.Element("PracticeAnswer").get_property("value"), "")
+            seen.add(puzzle)
+        self.assertGreater(len(seen), 1)  # at random
+
+    def test_solved_count_counts_each_puzzle_once_and_survives_a_reload(self):
+        self.OpenPractice()
+        start = self.SolvedCount()
+        self.SetPuzzle("1357")
+        self.Answer("1+3+5+7")
+        self.assertEqual(self.SolvedCount(), start)  # a wrong answer counts nothing
+        self.Answer("(5+1+7)-3")
+        self.assertEqual(self.SolvedCount(), start + 1)
+        self.Answer("(1-7)*5/3")  # the same puzzle again
+        self.assertEqual(self.SolvedCount(), start + 1)
+        self.SetPuzzle("3478")
+        self.Answer("(7/4-3)*8")
+        self.assertEqual(self.SolvedCount(), start + 2)
+        self.setUp()  # the page loaded again
+        self.assertEqual(self.SolvedCount(), start + 2)
+        self.assertEqual(self.Driver.execute_script("return localStorage.getItem('ZelkaPracticeSolved')"),
+                         str(start + 2))
+
+    def test_calculate_brings_the_lines_back(self):
+        self.OpenPractice()
+        self.Press(MouseButton.LEFT)
+        self.assertFalse(self.Element("Practice").is_displayed())
+        self.assertTrue(self.Element("MemoKaitou").is_displayed())
+        self.assertEqual(self.Element("MemoKaitou").get_property("value").split("\n"), ZelkaSearch("1357"))
+        self.assertEqual(self.Element("ButtonPractice").get_attribute("aria-pressed"), "false")
+        # The button again, by keyboard: Tab from the ticket rule's switch, then Space.
+        self.Press(MouseButton.LEFT, "CheckInOrder")
+        self.Keys(Keys.TAB)
+        self.assertEqual(self.FocusedId(), "ButtonPractice")
+        self.Keys(Keys.SPACE)
+        self.assertTrue(self.Element("Practice").is_displayed())
+        self.Press(MouseButton.LEFT, "ButtonPractice")
+        self.assertFalse(self.Element("Practice").is_displayed())
+        self.assertTrue(self.Element("MemoKaitou").is_displayed())
+
+    def test_accessibility_check_finds_nothing_in_the_practice_view(self):
+        self.Driver.execute_script(pathlib.Path(os.environ["ZELKA_AXE"]).read_text(encoding="utf-8"))
+        check = ("const done = arguments[arguments.length - 1];"
+                 "axe.run(document).then((r) => done(r.violations.map((v) => v.id + ': ' + v.help)),"
+                 " (e) => done(['axe failed: ' + e]));")
+        self.OpenPractice()
+        self.assertEqual(self.Driver.execute_async_script(check), [])
+        for size, answer in ((WIDE_DESKTOP, "(5+1+7)-3"), (PHONE, "13+5+7")):
+            with self.subTest(size=size):
+                self.UseSize(size)
+                self.SetPuzzle("1357")
+                self.Answer(answer)
+                self.Press(MouseButton.LEFT, "ButtonHint")
+                self.Press(MouseButton.LEFT, "ButtonHint")
+                self.assertEqual(len(self.Hints()), 2)
+                self.assertEqual(self.Driver.execute_async_script(check), [])
+
+
 if __name__ == "__main__":
     outcome = unittest.main(verbosity=2, exit=False).result
     # A test counts once however many of its subtests failed.
