@@ -7,6 +7,8 @@
 
 #include "search/Limits.h"
 
+// Emscripten's SSE2 header, with -msimd128 -msse2, turns each instruction into WebAssembly
+// SIMD.
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif

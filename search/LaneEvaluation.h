@@ -33,11 +33,12 @@ struct alignas(32) TLaneValue {
 using TLaneValues = std::vector<TLaneValue>;
 
 // How the lanes are computed: plain C++ that builds everywhere, SSE2 instructions (eight
-// lanes at a time, on every x86-64), or AVX2 instructions (all sixteen at once).
+// lanes at a time, on every x86-64, and in WebAssembly with SIMD, whose toolchain translates
+// them), or AVX2 instructions (all sixteen at once).
 enum class TLaneKernel { Portable, Sse2, Avx2 };
 
 // The kernels this build and this processor have: Portable always, Sse2 when the target
-// has SSE2, Avx2 on x86-64 when the processor has AVX2.
+// has SSE2 (or WebAssembly SIMD), Avx2 on x86-64 when the processor has AVX2.
 std::span<const TLaneKernel> AvailableLaneKernels();
 // The kernel the search uses: the last available one when the build has ZELKA_SIMD on,
 // otherwise Portable.

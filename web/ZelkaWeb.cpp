@@ -175,6 +175,18 @@ EMSCRIPTEN_KEEPALIVE const char* ZelkaSearchAllSets(std::int32_t min, std::int32
     }
 }
 
+// The survey and one set's search, run once and forgotten: the browser first runs
+// WebAssembly from code compiled quickly, and optimises what runs long, so the page calls
+// this once it is ready, and the first press finds the search optimised and its memory in
+// place. The search keeps the range it had.
+EMSCRIPTEN_KEEPALIVE void ZelkaWarmUp()
+{
+    TJoinedLines lines(Text);
+    Search.SearchAllSets(lines);
+    Search.SearchOneSet(1, 3, 5, 7);
+    lines.Clear();
+}
+
 // The caption of the last search's or survey's lines; empty after an error.
 EMSCRIPTEN_KEEPALIVE const char* ZelkaResultsCaption()
 {

@@ -1,13 +1,18 @@
 #!/usr/bin/env python3
-# Times the web page in headless Chromium: opening it from disk until it can calculate, and
-# a press on 計算 until the lines are in the text area and until they are laid out. Prints
-# medians; asserts nothing.
+# Times the web page in headless Chromium: its size; opening it from disk until it can
+# calculate; the first right press on 計算 after opening against later ones; a press until the
+# lines are in the text area and until they are laid out; and the survey in the page, the
+# core's call alone, against the same survey in a native process in the same run. Prints
+# medians and the ratios beside their targets; asserts nothing.
 #
-# Environment: ZELKA_PAGE (the built page).
+# Environment: ZELKA_PAGE (the built page); ZELKA_SEARCH_BENCH (the release search_bench),
+# without which the native survey is left out.
+import json
 import os
 import pathlib
 import shutil
 import statistics
+import subprocess
 import tempfile
 
 from selenium import webdriver
@@ -20,8 +25,21 @@ from selenium.webdriver.support.ui import WebDriverWait
 from zelka_page_test import CHROMIUM_FLAGS
 
 PAGE = pathlib.Path(os.environ["ZELKA_PAGE"]).resolve()
+SEARCH_BENCH = os.environ.get("ZELKA_SEARCH_BENCH")
 OPENINGS = 10
 PRESSES = 30
+# The survey's range in the page and natively: the boxes' first range.
+SURVEY_RANGE = (10, 10)
+# The page's clock is coarse (0.1 ms without cross-origin isolation), so each sample of the
+# survey in the page is the mean of this many calls.
+SURVEYS_PER_SAMPLE = 20
+SURVEY_SAMPLES = 15
+
+# The targets: the page's bytes, and the ratios of the survey in the page to the native one
+# and of the first right press to a later one.
+PAGE_BYTES_TARGET = 200_000
+SURVEY_RATIO_TARGET = 4.0
+FIRST_PRESS_RATIO_TARGET = 1.5
 
 
 def Open(driver):
@@ -40,30 +58,87 @@ def PressTimes(driver, button):
     return timings["Stored"] - timings["Pressed"], timings["Shown"] - timings["Pressed"]
 
 
-def Summary(name, times):
-    print(f"{name}: median {statistics.median(times):.1f} ms, "
-          f"min {min(times):.1f} ms, max {max(times):.1f} ms ({len(times)} runs)")
+# One sample of the survey in the page: the mean time of the core's call, in milliseconds.
+def PageSurveyTime(driver):
+    return driver.execute_script("""
+        const [min, max, calls] = arguments;
+        const start = performance.now();
+        for (let call = 0; call < calls; ++call)
+            Module._ZelkaSearchAllSets(min, max);
+        return (performance.now() - start) / calls;""", *SURVEY_RANGE, SURVEYS_PER_SAMPLE)
 
 
-def main():
-    print(f"page: {PAGE.stat().st_size} bytes")
-    profile = tempfile.mkdtemp(prefix="zelka-page-measure-")
+# The native survey's median real time in milliseconds, from the release benchmark.
+def NativeSurveyTime():
+    name = f"SearchAllSets/{SURVEY_RANGE[0]}/{SURVEY_RANGE[1]}"
+    output = subprocess.run([SEARCH_BENCH, f"--benchmark_filter=^{name}$", "--benchmark_repetitions=10",
+                             "--benchmark_format=json"], check=True, capture_output=True, text=True).stdout
+    runs = [run for run in json.loads(output)["benchmarks"] if run["run_type"] == "iteration"]
+    return statistics.median(run["real_time"] for run in runs) * {"ms": 1, "us": 1e-3, "ns": 1e-6}[runs[0]["time_unit"]]
+
+
+def Summary(name, times, unit="ms"):
+    digits = 3 if statistics.median(times) < 1 else 1
+    print(f"{name}: median {statistics.median(times):.{digits}f} {unit}, "
+          f"min {min(times):.{digits}f} {unit}, max {max(times):.{digits}f} {unit} ({len(times)} runs)")
+    return statistics.median(times)
+
+
+def Ratio(name, ratio, target):
+    print(f"{name}: {ratio:.2f}× (target at most {target}×: {'met' if ratio <= target else 'MISSED'})")
+
+
+# A browser of its own, on a profile of its own, at desktop size.
+def StartBrowser(profile):
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for flag in CHROMIUM_FLAGS + [f"--user-data-dir={profile}"]:
         options.add_argument(flag)
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver.set_window_size(1024, 700)
+    return driver
+
+
+# The first right press on a page opened in a new browser: a page opened again in the same
+# browser would find the WebAssembly compiled and optimised on the last opening.
+def FirstPressTime(profile):
+    driver = StartBrowser(profile)
     try:
-        driver.set_window_size(1024, 700)
-        Summary("opened from disk to usable", [Open(driver) for _ in range(OPENINGS)])
-        for name, button in [("left press to the 2 lines of 1357", MouseButton.LEFT),
-                             ("right press to the 715 survey lines", MouseButton.RIGHT)]:
-            times = [PressTimes(driver, button) for _ in range(PRESSES)]
-            Summary(name + " in the text area", [stored for stored, _ in times])
-            Summary(name + " laid out", [shown for _, shown in times])
+        Open(driver)
+        return PressTimes(driver, MouseButton.RIGHT)[0]
     finally:
         driver.quit()
+
+
+def main():
+    size = PAGE.stat().st_size
+    print(f"page: {size} bytes (target at most {PAGE_BYTES_TARGET}: {'met' if size <= PAGE_BYTES_TARGET else 'MISSED'})")
+    profile = tempfile.mkdtemp(prefix="zelka-page-measure-")
+    try:
+        first = Summary("first right press after opening to the 715 survey lines in the text area",
+                        [FirstPressTime(f"{profile}/{opening}") for opening in range(OPENINGS)])
+        driver = StartBrowser(f"{profile}/main")
+        try:
+            Summary("opened from disk to usable", [Open(driver) for _ in range(OPENINGS)])
+            warm = None
+            for name, button in [("left press to the 2 lines of 1357", MouseButton.LEFT),
+                                 ("right press to the 715 survey lines", MouseButton.RIGHT)]:
+                times = [PressTimes(driver, button) for _ in range(PRESSES)]
+                stored = Summary(name + " in the text area", [stored for stored, _ in times])
+                Summary(name + " laid out", [shown for _, shown in times])
+                if button == MouseButton.RIGHT:
+                    warm = stored
+            Ratio("first right press against a later one", first / warm, FIRST_PRESS_RATIO_TARGET)
+            page = Summary("survey in the page, the core's call alone",
+                           [PageSurveyTime(driver) for _ in range(SURVEY_SAMPLES)])
+        finally:
+            driver.quit()
+    finally:
         shutil.rmtree(profile, ignore_errors=True)
+    if SEARCH_BENCH:
+        native = NativeSurveyTime()
+        print(f"survey natively (search_bench {SURVEY_RANGE[0]}..{SURVEY_RANGE[1]}): median {native:.3f} ms")
+        Ratio("survey in the page against natively", page / native, SURVEY_RATIO_TARGET)
 
 
 if __name__ == "__main__":
