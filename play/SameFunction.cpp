@@ -122,11 +122,12 @@ constexpr std::size_t SlotOf(const TSignature& signature)
     return static_cast<std::size_t>(signature.first) % SlotCount;
 }
 
-// Every template's signature in its slot, worked out by the compiler, so that a short-lived
-// process such as one check pays nothing for it. One inverse serves all the templates
-// (Montgomery's trick: the inverse of the product of all denominators, unwound), to stay
-// well within the compilers' limits on constant evaluation.
-constexpr auto TemplateSignatures = [] {
+// Every template's signature in its slot. One inverse serves all the templates (Montgomery's
+// trick: the inverse of the product of all denominators, unwound), to stay well within the
+// compilers' limits on constant evaluation.
+using TSignatureTable = std::array<TSignatureEntry, SlotCount>;
+constexpr TSignatureTable MakeTemplateSignatures()
+{
     std::array<std::array<TModular, 2>, TemplateCount> values{};
     std::array<std::uint64_t, TemplateCount> products{};  // of the denominators' products so far
     std::uint64_t product = 1;
@@ -147,7 +148,24 @@ constexpr auto TemplateSignatures = [] {
         slots[slot] = {signature, k + 1};
     }
     return slots;
-}();
+}
+
+// Native programs hold the table as the compiler worked it out, so that a short-lived process
+// such as one check pays nothing for it. The page works it out at its first check instead, in
+// well under a millisecond: held in the program, its 48 KB would be downloaded with the page.
+#ifdef __EMSCRIPTEN__
+const TSignatureTable& TemplateSignatures()
+{
+    static const TSignatureTable* const slots = new TSignatureTable(MakeTemplateSignatures());
+    return *slots;
+}
+#else
+constexpr TSignatureTable TemplateSignaturesWorkedOut = MakeTemplateSignatures();
+const TSignatureTable& TemplateSignatures()
+{
+    return TemplateSignaturesWorkedOut;
+}
+#endif
 
 // Raises TRangeError unless form is postfix over A to D, each once, and three of "+-*/".
 void CheckForm(std::string_view form)
@@ -174,9 +192,10 @@ std::size_t SameFunctionTemplate(std::string_view form)
 {
     CheckForm(form);
     const TSignature signature = SignatureOf(form);
-    for (std::size_t slot = SlotOf(signature); TemplateSignatures[slot].StoredIndex != 0; slot = (slot + 1) % SlotCount)
-        if (TemplateSignatures[slot].Signature == signature)
-            return TemplateSignatures[slot].StoredIndex;
+    const TSignatureTable& slots = TemplateSignatures();
+    for (std::size_t slot = SlotOf(signature); slots[slot].StoredIndex != 0; slot = (slot + 1) % SlotCount)
+        if (slots[slot].Signature == signature)
+            return slots[slot].StoredIndex;
     return 0;
 }
 

@@ -29,7 +29,8 @@ extern const std::span<const std::uint16_t> InOrderFunctionTable;
 std::vector<std::uint16_t> FindInOrderFunctions();
 
 // The forms as a catalogue, to evaluate them all at once: visit v is form
-// InOrderFormCount - 1 - v. Its tables are written into the program at build time.
+// InOrderFormCount - 1 - v. Its tables are written into the program at build time (the page
+// builds them as it starts).
 const TQuickCatalogue& InOrderCatalogue();
 
 }  // namespace zelka

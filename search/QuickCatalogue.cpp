@@ -1,11 +1,12 @@
 // Evaluates the whole catalogue for one digit set, node by node, a run of one operator at a time;
-// and the program's catalogues from the tables the build wrote.
+// and the program's catalogues from the tables the build wrote (the page's built as it starts).
 #include "search/QuickCatalogue.h"
 
 #include <algorithm>
 
 #include "search/InOrderForms.h"
 #include "search/Limits.h"
+#include "search/Templates.h"
 
 namespace zelka {
 
@@ -22,6 +23,27 @@ void EvaluateRun(const TCatalogueNode* nodes, TUnreducedFraction* values, std::s
 
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+// The page builds its catalogues' tables as it starts, in a few milliseconds: held in the
+// program, they would be downloaded with the page, a third larger as its text.
+const TQuickCatalogue& TQuickCatalogue::Instance()
+{
+    static const TQuickCatalogue catalogue(Templates);
+    return catalogue;
+}
+
+std::span<const std::uint16_t> InOrderFunctionOf()
+{
+    static const std::vector<std::uint16_t> functionOf = FindInOrderFunctions();
+    return functionOf;
+}
+
+const TQuickCatalogue& InOrderCatalogue()
+{
+    static const TQuickCatalogue catalogue(InOrderForms());
+    return catalogue;
+}
+#else
 const TQuickCatalogue& TQuickCatalogue::Instance()
 {
     static const TQuickCatalogue catalogue(TemplatesCatalogueTables);
@@ -38,6 +60,7 @@ const TQuickCatalogue& InOrderCatalogue()
     static const TQuickCatalogue catalogue = TQuickCatalogue::FromTables(InOrderCatalogueTables);
     return catalogue;
 }
+#endif
 
 TQuickCatalogue::TQuickCatalogue(std::span<const std::string_view> templates)
     : FBuiltTables(std::make_shared<const TCatalogueTables>(BuildCatalogueTables(templates))),

@@ -20,7 +20,8 @@ class TQuickCatalogue {
 public:
     using TNodeValues = std::vector<TUnreducedFraction>;
 
-    // The catalogue of Templates, its tables written into the program at build time.
+    // The catalogue of Templates, its tables written into the program at build time (the
+    // page builds them as it starts).
     static const TQuickCatalogue& Instance();
 
     // A catalogue of tables written into the program at build time.

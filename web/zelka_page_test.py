@@ -925,6 +925,9 @@ class ZelkaPracticeTest(unittest.TestCase):
     tearDownClass = ZelkaPageTest.__dict__["tearDownClass"]
     setUp = ZelkaPageTest.setUp
     tearDown = ZelkaPageTest.tearDown
+    ForgetBoxes = ZelkaPageTest.ForgetBoxes
+    Open = ZelkaPageTest.Open
+    WaitUntilReady = ZelkaPageTest.WaitUntilReady
     Element = ZelkaPageTest.Element
     FocusedId = ZelkaPageTest.FocusedId
     Press = ZelkaPageTest.Press
