@@ -43,6 +43,19 @@ bool StartCounts(std::int32_t min, std::int32_t max, std::vector<TTargetCount>& 
     return true;
 }
 
+// madeBy := for each lane, wordCount words with a bit for each target offset (and the spare
+// place) that a root makes there, from the roots' offsets as ScreenLaneRoots gives them. No
+// branch: each root marks one bit in every lane.
+void MarkTargetsOfLanes(std::span<const TLaneOffsets> offsets, std::size_t wordCount, std::vector<std::uint64_t>& madeBy)
+{
+    std::fill(madeBy.begin(), madeBy.end(), 0);
+    for (const TLaneOffsets& root : offsets)
+        for (std::size_t lane = 0; lane < LaneCount; ++lane) {
+            const auto offset = static_cast<std::size_t>(root[lane]);
+            madeBy[lane * wordCount + offset / 64] |= std::uint64_t{1} << (offset % 64);
+        }
+}
+
 }  // namespace
 
 void CountTargets(std::int32_t min, std::int32_t max, std::vector<TTargetCount>& counts)
@@ -68,12 +81,7 @@ void CountTargets(std::int32_t min, std::int32_t max, std::vector<TTargetCount>&
             batch[lane] = AllDigitSets[first + std::min(lane, laneCount - 1)];  // spare lanes repeat the last set
         EvaluateLanes(kernel, catalogue, batch, laneValues, TLaneNodes::All);
         ScreenLaneRoots(catalogue, laneValues, min, max, false, offsets);
-        std::fill(madeBy.begin(), madeBy.end(), 0);
-        for (std::size_t root = 0; root < templateCount; ++root)
-            for (std::size_t lane = 0; lane < LaneCount; ++lane) {
-                const auto offset = static_cast<std::size_t>(offsets[root][lane]);
-                madeBy[lane * wordCount + offset / 64] |= std::uint64_t{1} << (offset % 64);
-            }
+        MarkTargetsOfLanes(offsets, wordCount, madeBy);
         for (std::size_t lane = 0; lane < laneCount; ++lane) {
             const std::int32_t strings = StringCountOfSet(batch[lane]);
             madeBy[lane * wordCount + counts.size() / 64] &= ~(std::uint64_t{1} << (counts.size() % 64));  // the spare
@@ -133,12 +141,7 @@ void CountTargetsInOrder(std::int32_t min, std::int32_t max, std::vector<TTarget
             batch[lane] = strings[first + std::min(lane, laneCount - 1)].Digits;  // spare lanes repeat the last
         EvaluateLanes(kernel, catalogue, batch, laneValues, TLaneNodes::All);
         ScreenLaneRoots(catalogue, laneValues, min, max, true, offsets);
-        std::fill(madeBy.begin(), madeBy.end(), 0);
-        for (std::size_t root = 0; root < templateCount; ++root)
-            for (std::size_t lane = 0; lane < LaneCount; ++lane) {
-                const auto offset = static_cast<std::size_t>(offsets[root][lane]);
-                madeBy[lane * wordCount + offset / 64] |= std::uint64_t{1} << (offset % 64);
-            }
+        MarkTargetsOfLanes(offsets, wordCount, madeBy);
         for (std::size_t lane = 0; lane < laneCount; ++lane) {
             if (strings[first + lane].Set != currentSet) {
                 countSet();

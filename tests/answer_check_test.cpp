@@ -12,6 +12,7 @@
 #include "search/AsciiOperators.h"
 #include "search/DigitSets.h"
 #include "search/ZelkaSearch.h"
+#include "tests/support/AllForms.h"
 
 namespace zelka {
 namespace {
@@ -88,26 +89,16 @@ std::string Infix(std::string_view form, const TDigitSet& digits)
 // or alike, is named by a line whenever it is a solution in the widest range.
 TEST(AnswerCheckTest, EverySolvingFormIsNamedByALine)
 {
-    constexpr std::array<std::string_view, 5> Shapes = {"xxoxoxo", "xxxooxo", "xxoxxoo", "xxxoxoo", "xxxxooo"};
-    constexpr std::string_view Operators = "+-*/";
     TAnswerChecker checker;
     for (const TDigitSet& digits : {TDigitSet{0, 1, 2, 3}, TDigitSet{0, 0, 5, 5}, TDigitSet{1, 1, 1, 1}, TDigitSet{0, 2, 4, 8}}) {
         std::size_t solutions = 0;
-        for (const std::string_view shape : Shapes)
-            for (std::size_t ops = 0; ops < 64; ++ops) {
-                std::string letters = "ABCD";
-                do {
-                    std::string form;
-                    std::size_t letter = 0, op = 0;
-                    for (const char slot : shape)
-                        form += slot == 'x' ? letters[letter++] : Operators[ops >> (2 * op++) & 3];
-                    const TCheckResult result = checker.Check(digits, Infix(form, digits), 0, 6561);
-                    if (result.Solution) {
-                        ++solutions;
-                        ASSERT_GE(result.LineIndex, 0) << Infix(form, digits);
-                    }
-                } while (std::next_permutation(letters.begin(), letters.end()));
+        ForEachForm([&](const std::string& form) {
+            const TCheckResult result = checker.Check(digits, Infix(form, digits), 0, 6561);
+            if (result.Solution) {
+                ++solutions;
+                EXPECT_GE(result.LineIndex, 0) << Infix(form, digits);
             }
+        });
         EXPECT_GT(solutions, 1000u);
     }
 }

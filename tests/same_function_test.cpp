@@ -10,6 +10,7 @@
 #include "search/DigitSets.h"
 #include "search/TemplateEvaluation.h"
 #include "search/Templates.h"
+#include "tests/support/AllForms.h"
 
 namespace zelka {
 namespace {
@@ -43,31 +44,21 @@ TEST(SameFunctionTest, RewritingsUpToSign)
 // template with the same absolute value wherever both are defined, and together they name all 733.
 TEST(SameFunctionTest, EveryFormNamesATemplateOfTheSameAbsoluteValue)
 {
-    constexpr std::array<std::string_view, 5> Shapes = {"xxoxoxo", "xxxooxo", "xxoxxoo", "xxxoxoo", "xxxxooo"};
-    constexpr std::string_view Operators = "+-*/";
     const std::array<TDigitSet, 4> probes = {{{1, 3, 5, 7}, {2, 4, 8, 9}, {0, 6, 3, 6}, {9, 2, 7, 5}}};
     std::set<std::size_t> named;
-    for (const std::string_view shape : Shapes)
-        for (std::size_t ops = 0; ops < 64; ++ops) {
-            std::string letters = "ABCD";
-            do {
-                std::string form;
-                std::size_t letter = 0, op = 0;
-                for (const char slot : shape)
-                    form += slot == 'x' ? letters[letter++] : Operators[ops >> (2 * op++) & 3];
-                const std::size_t k = SameFunctionTemplate(form);
-                ASSERT_GE(k, 1u) << form;
-                named.insert(k);
-                for (const TDigitSet& digits : probes) {
-                    TFraction formValue, templateValue;
-                    EvaluateTemplate(form, digits, formValue);
-                    EvaluateTemplate(Templates[k - 1], digits, templateValue);
-                    if (formValue.Num != FailedValue && templateValue.Num != FailedValue) {
-                        EXPECT_EQ(formValue, templateValue) << form << " " << Templates[k - 1];
-                    }
-                }
-            } while (std::next_permutation(letters.begin(), letters.end()));
+    ForEachForm([&](const std::string& form) {
+        const std::size_t k = SameFunctionTemplate(form);
+        ASSERT_GE(k, 1u) << form;
+        named.insert(k);
+        for (const TDigitSet& digits : probes) {
+            TFraction formValue, templateValue;
+            EvaluateTemplate(form, digits, formValue);
+            EvaluateTemplate(Templates[k - 1], digits, templateValue);
+            if (formValue.Num != FailedValue && templateValue.Num != FailedValue) {
+                EXPECT_EQ(formValue, templateValue) << form << " " << Templates[k - 1];
+            }
         }
+    });
     EXPECT_EQ(named.size(), Templates.size());
 }
 
