@@ -928,6 +928,8 @@ class ZelkaPracticeTest(unittest.TestCase):
     ForgetBoxes = ZelkaPageTest.ForgetBoxes
     Open = ZelkaPageTest.Open
     WaitUntilReady = ZelkaPageTest.WaitUntilReady
+    Reload = ZelkaPageTest.Reload
+    Lines = ZelkaPageTest.Lines
     Element = ZelkaPageTest.Element
     FocusedId = ZelkaPageTest.FocusedId
     Press = ZelkaPageTest.Press
@@ -1124,7 +1126,8 @@ class ZelkaPracticeTest(unittest.TestCase):
         self.SetPuzzle("3478")
         self.Answer("(7/4-3)*8")
         self.assertEqual(self.SolvedCount(), start + 2)
-        self.setUp()  # the page loaded again
+        self.Reload()  # the page loaded again
+        self.OpenPractice()
         self.assertEqual(self.SolvedCount(), start + 2)
         self.assertEqual(self.Driver.execute_script("return localStorage.getItem('ZelkaPracticeSolved')"),
                          str(start + 2))
@@ -1134,7 +1137,7 @@ class ZelkaPracticeTest(unittest.TestCase):
         self.Press(MouseButton.LEFT)
         self.assertFalse(self.Element("Practice").is_displayed())
         self.assertTrue(self.Element("MemoKaitou").is_displayed())
-        self.assertEqual(self.Element("MemoKaitou").get_property("value").split("\n"), ZelkaSearch("1357"))
+        self.assertEqual(self.Lines(), ZelkaSearch("1357"))
         self.assertEqual(self.Element("ButtonPractice").get_attribute("aria-pressed"), "false")
         # The button again, by keyboard: Tab from the ticket rule's switch, then Space.
         self.Press(MouseButton.LEFT, "CheckInOrder")
