@@ -64,11 +64,6 @@ def main():
         Open(driver, 390, 844, "light")
         Press(driver, MouseButton.RIGHT)
         driver.save_screenshot(str(pictures[1]))
-        Open(driver, 390, 844, "dark")
-        Type(driver, "SpinEditMin", "0")
-        Type(driver, "SpinEditMax", "20")
-        Press(driver, MouseButton.LEFT)
-        driver.save_screenshot(str(pictures[2]))
         Open(driver, 1024, 480, "light")
         driver.find_element(By.ID, "ButtonPractice").click()
         puzzle = driver.find_element(By.ID, "PracticePuzzle")
@@ -78,6 +73,12 @@ def main():
         for _ in range(2):
             driver.find_element(By.ID, "ButtonHint").click()
         driver.save_screenshot(str(pictures[3]))
+        # Last, as the page remembers the range it sets.
+        Open(driver, 390, 844, "dark")
+        Type(driver, "SpinEditMin", "0")
+        Type(driver, "SpinEditMax", "20")
+        Press(driver, MouseButton.LEFT)
+        driver.save_screenshot(str(pictures[2]))
     finally:
         driver.quit()
         shutil.rmtree(profile, ignore_errors=True)
