@@ -19,8 +19,7 @@ void AppendNumber(std::string& text, std::int32_t number)
 
 std::string TargetCountText(const TTargetCount& count)
 {
-    std::string text;
-    text.reserve(32);
+    std::string text;  // at most 14 characters, which a string holds without allocating
     AppendNumber(text, count.Target);
     text += '\t';
     AppendNumber(text, count.Sets);
