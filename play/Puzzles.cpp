@@ -14,7 +14,8 @@ namespace zelka {
 
 namespace {
 
-// splitmix64: each call gives the next of a sequence fixed by the seed.
+// A small random sequence fixed by its seed: a counter stepped by the golden ratio and mixed by
+// two multiply-and-shift rounds, the same on every machine and in every release.
 class TSplitMix {
 public:
     explicit TSplitMix(std::uint64_t seed) : FState(seed) {}
