@@ -38,6 +38,28 @@ void WriteLine(std::string_view line)
     WriteOutput("\n");
 }
 
+namespace {
+constexpr std::size_t ChunkSize = 16 * 1024;
+}  // namespace
+
+TGatheredOutput::TGatheredOutput()
+{
+    FChunk.reserve(ChunkSize + 256);  // a line or two past the mark, without growing
+}
+
+void TGatheredOutput::EndLine()
+{
+    FChunk.push_back('\n');
+    if (FChunk.size() >= ChunkSize)
+        Flush();
+}
+
+void TGatheredOutput::Flush()
+{
+    WriteOutput(FChunk);
+    FChunk.clear();
+}
+
 void CloseOutput()
 {
     errno = 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace zelka::cli {
@@ -18,6 +19,24 @@ void WriteOutput(std::string_view text);
 
 // Writes line and a newline to standard output; raises TWriteError if it cannot.
 void WriteLine(std::string_view line);
+
+// Many short lines gathered and written a chunk at a time: the tables' thousands of lines cost
+// one write each chunk, and the chunk's memory is the same few pages throughout (fresh pages
+// are what a short-lived process pays for most). Call Flush after the last line.
+class TGatheredOutput {
+public:
+    TGatheredOutput();
+
+    // The string to append one line to, without its newline; EndLine ends it.
+    std::string& Line() { return FChunk; }
+    // Ends the line appended to Line(); writes the chunk when it is full. Raises TWriteError.
+    void EndLine();
+    // Writes what is gathered. Raises TWriteError.
+    void Flush();
+
+private:
+    std::string FChunk;
+};
 
 // Flushes and closes standard output, so that the last buffer's failure is seen too;
 // raises TWriteError. A standard output that was never open (EBADF) is no failure when

@@ -17,22 +17,18 @@ void AppendNumber(std::string& text, std::int32_t number)
 
 }  // namespace
 
-std::string TargetCountText(const TTargetCount& count)
+void AppendTargetCountText(const TTargetCount& count, std::string& text)
 {
-    std::string text;  // at most 14 characters, which a string holds without allocating
     AppendNumber(text, count.Target);
     text += '\t';
     AppendNumber(text, count.Sets);
     text += '\t';
     AppendNumber(text, count.Strings);
-    return text;
 }
 
-std::string SetRowText(const TSetRow& row)
+void AppendSetRowText(const TSetRow& row, std::string& text)
 {
     const TAnswerCounts& counts = row.Counts;
-    std::string text;
-    text.reserve(32);
     text += DigitsText(row.Digits);
     text += '\t';
     AppendNumber(text, counts.Lines);
@@ -40,7 +36,6 @@ std::string SetRowText(const TSetRow& row)
     AppendNumber(text, counts.Distinct);
     text += counts.Fraction ? "\tyes\t" : "\tno\t";
     AppendNumber(text, counts.Level);
-    return text;
 }
 
 }  // namespace zelka::cli

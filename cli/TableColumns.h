@@ -38,10 +38,11 @@ std::string JoinedColumns(const std::array<std::string_view, N>& columns, std::s
     return joined;
 }
 
-// "10\t552\t8147"
-std::string TargetCountText(const TTargetCount& count);
+// Appends "10\t552\t8147" to text.
+void AppendTargetCountText(const TTargetCount& count, std::string& text);
 
-// "1158\t1\t1\tyes\t5": the digits, the counts, the fraction as yes or no, the level.
-std::string SetRowText(const TSetRow& row);
+// Appends "1158\t1\t1\tyes\t5" to text: the digits, the counts, the fraction as yes or no,
+// the level.
+void AppendSetRowText(const TSetRow& row, std::string& text);
 
 }  // namespace zelka::cli

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,23 +63,38 @@ void RunStatistics(const TRequest& request)
         zelka::CountTargetsInOrder(request.Min, request.Max, counts);
     else
         zelka::CountTargets(request.Min, request.Max, counts);
-    // The lines are many and short: they are gathered and written at once.
-    std::string table = request.Json ? "" : JoinedColumns(StatisticsColumns, "\t") + '\n';
-    table.reserve(counts.size() * 32);
-    for (const zelka::TTargetCount& count : counts)
-        table.append(request.Json ? TargetCountJson(count) : TargetCountText(count)).push_back('\n');
-    WriteOutput(table);
+    TGatheredOutput table;
+    if (!request.Json) {
+        table.Line() += JoinedColumns(StatisticsColumns, "\t");
+        table.EndLine();
+    }
+    for (const zelka::TTargetCount& count : counts) {
+        if (request.Json)
+            table.Line() += TargetCountJson(count);
+        else
+            AppendTargetCountText(count, table.Line());
+        table.EndLine();
+    }
+    table.Flush();
 }
 
 void RunSets(const TRequest& request)
 {
-    std::vector<zelka::TSetRow> rows;
-    zelka::TabulateSets(request.Min, request.Max, request.InOrder, rows);
-    std::string table = request.Json ? "" : JoinedColumns(SetsColumns, "\t") + '\n';
-    table.reserve(rows.size() * 32);
-    for (const zelka::TSetRow& row : rows)
-        table.append(request.Json ? SetRowJson(row) : SetRowText(row)).push_back('\n');
-    WriteOutput(table);
+    TGatheredOutput table;
+    if (!request.Json) {
+        table.Line() += JoinedColumns(SetsColumns, "\t");
+        table.EndLine();
+    }
+    zelka::TabulateSets(request.Min, request.Max, request.InOrder, [&](std::span<const zelka::TSetRow> rows) {
+        for (const zelka::TSetRow& row : rows) {
+            if (request.Json)
+                table.Line() += SetRowJson(row);
+            else
+                AppendSetRowText(row, table.Line());
+            table.EndLine();
+        }
+    });
+    table.Flush();
 }
 
 // Returns the exit status: Done for a solution, NotAnAnswer otherwise.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <memory>
 
 #include "play/PlayTexts.h"
 #include "play/SameFunction.h"
@@ -207,8 +208,10 @@ TCheckResult TAnswerChecker::Check(const TDigitSet& digits, std::string_view inp
 TCheckResult CheckAnswer(const TDigitSet& digits, std::string_view input, std::int32_t min, std::int32_t max,
                          bool inOrder)
 {
-    thread_local TAnswerChecker checker;
-    return checker.Check(digits, input, min, max, inOrder);
+    // On the heap: a checker holds a whole search, which as a thread-local object would be
+    // zeroed for every thread of every program linking this, at its start, checking or not.
+    thread_local const std::unique_ptr<TAnswerChecker> checker = std::make_unique<TAnswerChecker>();
+    return checker->Check(digits, input, min, max, inOrder);
 }
 
 }  // namespace zelka

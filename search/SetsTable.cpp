@@ -164,28 +164,38 @@ private:
 
 }  // namespace
 
-void TabulateSets(std::int32_t min, std::int32_t max, bool inOrder, std::vector<TSetRow>& rows)
+void TabulateSets(std::int32_t min, std::int32_t max, bool inOrder, const TSetRowsSink& onRows)
 {
     CheckBound(TBound::Lower, min);
     CheckBound(TBound::Upper, max);
-    rows.clear();
     const std::size_t count = inOrder ? DigitStringCount : DigitSetCount;
-    rows.reserve(count);
+    std::vector<TSetRow> rows;
+    rows.reserve(LaneCount);
+    const auto digitsOf = [&](std::size_t k) { return inOrder ? DigitStringOf(static_cast<int>(k)) : AllDigitSets[k]; };
     if (min > max) {  // nothing in range
-        for (std::size_t k = 0; k < count; ++k)
-            rows.push_back({inOrder ? DigitStringOf(static_cast<int>(k)) : AllDigitSets[k], TAnswerCounts{}});
+        for (std::size_t k = 0; k < count; ++k) {
+            rows.assign(1, {digitsOf(k), TAnswerCounts{}});
+            onRows(rows);
+        }
         return;
     }
     TBatchCounter counter(inOrder ? InOrderCatalogue() : TQuickCatalogue::Instance(), inOrder, min, max);
     for (std::size_t first = 0; first < count; first += LaneCount) {
         const std::size_t laneCount = std::min(LaneCount, count - first);
         TLaneDigitSets batch;
-        for (std::size_t lane = 0; lane < LaneCount; ++lane) {
-            const std::size_t k = first + std::min(lane, laneCount - 1);  // spare lanes repeat the last
-            batch[lane] = inOrder ? DigitStringOf(static_cast<int>(k)) : AllDigitSets[k];
-        }
+        for (std::size_t lane = 0; lane < LaneCount; ++lane)
+            batch[lane] = digitsOf(first + std::min(lane, laneCount - 1));  // spare lanes repeat the last
+        rows.clear();
         counter.AddRows(batch, laneCount, rows);
+        onRows(rows);
     }
+}
+
+void TabulateSets(std::int32_t min, std::int32_t max, bool inOrder, std::vector<TSetRow>& rows)
+{
+    rows.clear();
+    rows.reserve(inOrder ? DigitStringCount : DigitSetCount);
+    TabulateSets(min, max, inOrder, [&](std::span<const TSetRow> some) { rows.insert(rows.end(), some.begin(), some.end()); });
 }
 
 }  // namespace zelka

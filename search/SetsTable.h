@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <vector>
 
 #include "search/AnswerCounts.h"
@@ -19,5 +21,10 @@ struct TSetRow {
 // each of the 10,000 digit strings 0000 to 9999, searched in min to max. Raises
 // TBoundRangeError (CheckBound) for a bound outside BoundMin to BoundMax.
 void TabulateSets(std::int32_t min, std::int32_t max, bool inOrder, std::vector<TSetRow>& rows);
+
+// The same rows handed to onRows a few at a time (at most LaneCount), in the same order, so
+// that a caller writing them out never holds them all.
+using TSetRowsSink = std::function<void(std::span<const TSetRow> rows)>;
+void TabulateSets(std::int32_t min, std::int32_t max, bool inOrder, const TSetRowsSink& onRows);
 
 }  // namespace zelka
