@@ -67,13 +67,15 @@ void CombinePortable(const TLaneValue& l, const TLaneValue& r, TLaneValue& out)
     }
 }
 
+// Each kernel's run: nodes begin to end - 1 from operands in v, node k written at out[k - begin].
 template <char Op>
-void EvaluateRunPortable(const TCatalogueNode* nodes, TLaneValue* v, std::size_t begin, std::size_t end)
+void EvaluateRunPortable(const TCatalogueNode* nodes, const TLaneValue* v, std::size_t begin, std::size_t end,
+                         TLaneValue* out)
 {
     for (std::size_t node = begin; node < end; ++node) {
-        TLaneValue out;
-        CombinePortable<Op>(v[nodes[node].Left], v[nodes[node].Right], out);
-        v[node] = out;
+        TLaneValue x;
+        CombinePortable<Op>(v[nodes[node].Left], v[nodes[node].Right], x);
+        out[node - begin] = x;
     }
 }
 
@@ -132,15 +134,16 @@ void Store(std::array<std::int16_t, LaneCount>& lanes, std::size_t first, __m128
 }
 
 template <char Op>
-void EvaluateRunSse2(const TCatalogueNode* nodes, TLaneValue* v, std::size_t begin, std::size_t end)
+void EvaluateRunSse2(const TCatalogueNode* nodes, const TLaneValue* v, std::size_t begin, std::size_t end,
+                     TLaneValue* out)
 {
     for (std::size_t node = begin; node < end; ++node) {
         const TLaneValue &l = v[nodes[node].Left], &r = v[nodes[node].Right];
         for (std::size_t first = 0; first < LaneCount; first += 8) {
             __m128i num, den;
             CombineSse2<Op>(Load(l.Num, first), Load(l.Den, first), Load(r.Num, first), Load(r.Den, first), num, den);
-            Store(v[node].Num, first, num);
-            Store(v[node].Den, first, den);
+            Store(out[node - begin].Num, first, num);
+            Store(out[node - begin].Den, first, den);
         }
     }
 }
@@ -197,14 +200,14 @@ __attribute__((target("avx2"))) void CombineAvx2(const TLaneValue& l, const TLan
 }
 
 template <char Op>
-__attribute__((target("avx2"))) void EvaluateRunAvx2(const TCatalogueNode* nodes, TLaneValue* v, std::size_t begin,
-                                                     std::size_t end)
+__attribute__((target("avx2"))) void EvaluateRunAvx2(const TCatalogueNode* nodes, const TLaneValue* v,
+                                                     std::size_t begin, std::size_t end, TLaneValue* out)
 {
     for (std::size_t node = begin; node < end; ++node) {
         __m256i num, den;
         CombineAvx2<Op>(v[nodes[node].Left], v[nodes[node].Right], num, den);
-        _mm256_store_si256(reinterpret_cast<__m256i*>(v[node].Num.data()), num);
-        _mm256_store_si256(reinterpret_cast<__m256i*>(v[node].Den.data()), den);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(out[node - begin].Num.data()), num);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(out[node - begin].Den.data()), den);
     }
 }
 
@@ -264,37 +267,54 @@ TLaneKernel SearchLaneKernel()
 #endif
 }
 
+namespace {
+
+// Runs the kernel over each run of segments within first to end - 1, node k written at
+// out[k - first]; out may be values' own storage, for nodes whose operands come before them.
+void EvaluateNodes(TLaneKernel kernel, const TQuickCatalogue& catalogue, std::span<const TCatalogueSegment> segments,
+                   const TLaneValue* v, std::size_t first, std::size_t end, TLaneValue* out)
+{
+    const TCatalogueNode* nodes = catalogue.NodeList().data();
+    ForEachRun(segments, [&](auto op, std::size_t begin, std::size_t stop) {
+        constexpr char Op = decltype(op)::value;
+        begin = std::max(begin, first);
+        stop = std::min(stop, end);
+        if (begin >= stop)
+            return;
+        TLaneValue* runOut = out + (begin - first);
+        switch (kernel) {
+#if defined(__SSE2__)
+        case TLaneKernel::Sse2: return EvaluateRunSse2<Op>(nodes, v, begin, stop, runOut);
+#endif
+#if ZELKA_HAS_AVX2
+        case TLaneKernel::Avx2: return EvaluateRunAvx2<Op>(nodes, v, begin, stop, runOut);
+#endif
+        default: return EvaluateRunPortable<Op>(nodes, v, begin, stop, runOut);
+        }
+    });
+}
+
+}  // namespace
+
 void EvaluateLanes(TLaneKernel kernel, const TQuickCatalogue& catalogue, const TLaneDigitSets& digitSets,
-                   TLaneValues& values, TLaneNodes nodesWanted)
+                   TLaneValues& values)
 {
     for (const TDigitSet& digits : digitSets)
         CheckDigitSet(digits);
-    values.resize(nodesWanted == TLaneNodes::All ? catalogue.NodeCount() : catalogue.FirstRoot());
+    values.resize(catalogue.FirstRoot());
     for (std::size_t letter = 0; letter < 4; ++letter)
         for (std::size_t lane = 0; lane < LaneCount; ++lane) {
             values[letter].Num[lane] = digitSets[lane][letter];
             values[letter].Den[lane] = 1;
         }
-    const TCatalogueNode* nodes = catalogue.NodeList().data();
-    TLaneValue* v = values.data();
-    // The segments below the roots, or all.
-    const std::span<const TCatalogueSegment> segments = catalogue.SegmentList();
-    const auto last = nodesWanted == TLaneNodes::All
-                          ? segments.end()
-                          : std::find_if(segments.begin(), segments.end(),
-                                         [&](const TCatalogueSegment& s) { return s.Begin >= catalogue.FirstRoot(); });
-    ForEachRun(std::span(segments.begin(), last), [&](auto op, std::size_t begin, std::size_t end) {
-        constexpr char Op = decltype(op)::value;
-        switch (kernel) {
-#if defined(__SSE2__)
-        case TLaneKernel::Sse2: return EvaluateRunSse2<Op>(nodes, v, begin, end);
-#endif
-#if ZELKA_HAS_AVX2
-        case TLaneKernel::Avx2: return EvaluateRunAvx2<Op>(nodes, v, begin, end);
-#endif
-        default: return EvaluateRunPortable<Op>(nodes, v, begin, end);
-        }
-    });
+    // Each node's operands come before it: the nodes are written in place, in order.
+    EvaluateNodes(kernel, catalogue, catalogue.SegmentList(), values.data(), 4, catalogue.FirstRoot(), values.data() + 4);
+}
+
+void EvaluateLaneNodes(TLaneKernel kernel, const TQuickCatalogue& catalogue, const TLaneValues& values,
+                       std::size_t first, std::span<TLaneValue> out)
+{
+    EvaluateNodes(kernel, catalogue, catalogue.SegmentList(), values.data(), first, first + out.size(), out.data());
 }
 
 void MarkVisitChunk(TLaneKernel kernel, const TQuickCatalogue& catalogue, const TLaneValues& values, std::int32_t value,

@@ -44,16 +44,17 @@ std::span<const TLaneKernel> AvailableLaneKernels();
 // otherwise Portable.
 TLaneKernel SearchLaneKernel();
 
-// Which nodes EvaluateLanes computes: those below the roots, for the survey, which computes
-// the roots where it needs them (MarkVisitChunk), so that the values take a quarter of the
-// memory, which a process has to fault in page by page; or all, for the statistics, which
-// test every root.
-enum class TLaneNodes { BelowRoots, All };
-
-// Fills values with the value of the nodes wanted (nodes 0 to FirstRoot() - 1, or all), lane
-// i for digitSets[i]; raises TDigitRangeError for a digit above 9.
+// Fills values with the value of the nodes below the roots (nodes 0 to FirstRoot() - 1), lane
+// i for digitSets[i]; raises TDigitRangeError for a digit above 9. The roots are computed
+// where they are needed, a few at a time (MarkVisitChunk, EvaluateLaneNodes), so that the
+// values take a quarter of the memory, which a process has to fault in page by page.
 void EvaluateLanes(TLaneKernel kernel, const TQuickCatalogue& catalogue, const TLaneDigitSets& digitSets,
-                   TLaneValues& values, TLaneNodes nodesWanted = TLaneNodes::BelowRoots);
+                   TLaneValues& values);
+
+// out[k] := the value of node first + k, for the out.size() nodes from first, whose operands
+// values holds: the roots, a piece at a time, after EvaluateLanes.
+void EvaluateLaneNodes(TLaneKernel kernel, const TQuickCatalogue& catalogue, const TLaneValues& values,
+                       std::size_t first, std::span<TLaneValue> out);
 
 // For the templates visited in chunk (visits chunk * VisitChunkSize onwards, at most
 // VisitChunkSize of them): masks[visit] := the LaneBits of each lane where the template may

@@ -44,13 +44,13 @@ ZELKA_ALSO_FOR_AVX2 std::uint32_t ScreenRoots(std::span<const TUnreducedFraction
 }
 
 // ScreenRoots' test lane by lane, a loop the compiler turns into SIMD code as well.
-ZELKA_ALSO_FOR_AVX2 void ScreenLaneRoots(const TQuickCatalogue& catalogue, const TLaneValues& values, std::int32_t min,
-                                         std::int32_t max, bool valueItself, std::span<TLaneOffsets> offsets)
+ZELKA_ALSO_FOR_AVX2 void ScreenLaneRoots(std::span<const TLaneValue> rootValues, std::int32_t min, std::int32_t max,
+                                         bool valueItself, std::span<TLaneOffsets> offsets)
 {
-    const TLaneValue* __restrict roots = values.data() + catalogue.FirstRoot();
+    const TLaneValue* __restrict roots = rootValues.data();
     TLaneOffsets* __restrict offsetsOf = offsets.data();
     const std::int32_t spare = max - min + 1;
-    for (std::size_t root = 0; root < catalogue.TemplateCount(); ++root) {
+    for (std::size_t root = 0; root < rootValues.size(); ++root) {
         for (std::size_t lane = 0; lane < LaneCount; ++lane) {
             // The value itself is num / den with the denominator's sign moved to the numerator.
             const std::int32_t signedNum = roots[root].Den[lane] < 0 ? -std::int32_t{roots[root].Num[lane]}
@@ -70,16 +70,16 @@ ZELKA_ALSO_FOR_AVX2 void ScreenLaneRoots(const TQuickCatalogue& catalogue, const
 // target, the test is num = value * den in 16-bit lanes that wrap, twice as many to an
 // instruction: a value that equals passes, and the few that equal only modulo 2^16 are for the
 // caller's exact test to drop.
-ZELKA_ALSO_FOR_AVX2 void MarkLaneRootsInRange(const TQuickCatalogue& catalogue, const TLaneValues& values,
-                                              std::int32_t min, std::int32_t max, bool valueItself,
-                                              std::span<TLaneFlags> inRange, std::span<std::uint8_t> anyInRange)
+ZELKA_ALSO_FOR_AVX2 void MarkLaneRootsInRange(std::span<const TLaneValue> rootValues, std::int32_t min,
+                                              std::int32_t max, bool valueItself, std::span<TLaneFlags> inRange,
+                                              std::span<std::uint8_t> anyInRange)
 {
-    const TLaneValue* __restrict roots = values.data() + catalogue.FirstRoot();
+    const TLaneValue* __restrict roots = rootValues.data();
     TLaneFlags* __restrict flagsOf = inRange.data();
     std::uint8_t* __restrict anyOf = anyInRange.data();
     if (min == max) {
         const auto value = static_cast<std::uint16_t>(min);
-        for (std::size_t root = 0; root < catalogue.TemplateCount(); ++root)
+        for (std::size_t root = 0; root < rootValues.size(); ++root)
             for (std::size_t lane = 0; lane < LaneCount; ++lane) {
                 const auto num = static_cast<std::uint16_t>(roots[root].Num[lane]);
                 const auto den = static_cast<std::uint16_t>(roots[root].Den[lane]);
@@ -90,7 +90,7 @@ ZELKA_ALSO_FOR_AVX2 void MarkLaneRootsInRange(const TQuickCatalogue& catalogue, 
                 flagsOf[root][lane] = static_cast<std::int16_t>(equal & (den != 0));
             }
     } else {
-        for (std::size_t root = 0; root < catalogue.TemplateCount(); ++root)
+        for (std::size_t root = 0; root < rootValues.size(); ++root)
             for (std::size_t lane = 0; lane < LaneCount; ++lane) {
                 // The value itself is num / den with the denominator's sign moved to the numerator.
                 const std::int32_t signedNum = roots[root].Den[lane] < 0 ? -std::int32_t{roots[root].Num[lane]}
@@ -102,7 +102,7 @@ ZELKA_ALSO_FOR_AVX2 void MarkLaneRootsInRange(const TQuickCatalogue& catalogue, 
     }
     // Each root's sixteen flags read as four words: any flag set makes them nonzero. A loop of
     // its own, as the loop above is made SIMD code only alone.
-    for (std::size_t root = 0; root < catalogue.TemplateCount(); ++root) {
+    for (std::size_t root = 0; root < rootValues.size(); ++root) {
         std::array<std::uint64_t, 4> words;
         std::memcpy(words.data(), flagsOf[root].data(), sizeof words);
         anyOf[root] = (words[0] | words[1] | words[2] | words[3]) != 0;

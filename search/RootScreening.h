@@ -23,23 +23,22 @@ inline constexpr std::uint32_t NotListed = 0xFFFF'FFFF;  // above every key
 std::uint32_t ScreenRoots(std::span<const TUnreducedFraction> rootValues, std::span<const std::uint16_t> visits,
                           std::int32_t min, std::int32_t max, std::span<std::uint32_t> keys);
 
-// The same test for every root of sixteen digit sets side by side, as EvaluateLanes gives
-// them with TLaneNodes::All, of the absolute value or with valueItself of the value itself:
-// offsets[root][lane] := the value less min in each lane where it is a whole number from min
-// to max, and max - min + 1 in the others, so that a caller can mark each lane's values without
-// a branch, the others in one spare place.
+// The same test for roots of sixteen digit sets side by side, as EvaluateLaneNodes gives them,
+// of the absolute value or with valueItself of the value itself: offsets[k][lane] := the value
+// of roots[k] less min in each lane where it is a whole number from min to max, and
+// max - min + 1 in the others, so that a caller can mark each lane's values without a branch,
+// the others in one spare place.
 using TLaneOffsets = std::array<std::int16_t, LaneCount>;
-void ScreenLaneRoots(const TQuickCatalogue& catalogue, const TLaneValues& values, std::int32_t min, std::int32_t max,
-                     bool valueItself, std::span<TLaneOffsets> offsets);
+void ScreenLaneRoots(std::span<const TLaneValue> roots, std::int32_t min, std::int32_t max, bool valueItself,
+                     std::span<TLaneOffsets> offsets);
 
-// A cheaper first test for when few roots are in range: inRange[root][lane] := 1 in each lane
-// where the root is defined and its absolute value (or with valueItself its value), whole or
+// A cheaper first test for when few roots are in range: inRange[k][lane] := 1 in each lane
+// where roots[k] is defined and its absolute value (or with valueItself its value), whole or
 // not, lies from min to max, tested by multiplying, and rarely in a lane where it does not
-// when min = max; anyInRange[root] := 1 when some lane's is, so that most roots are passed
-// over at once. A set flag needs the exact test.
+// when min = max; anyInRange[k] := 1 when some lane's is, so that most roots are passed over
+// at once. A set flag needs the exact test.
 using TLaneFlags = std::array<std::int16_t, LaneCount>;
-void MarkLaneRootsInRange(const TQuickCatalogue& catalogue, const TLaneValues& values, std::int32_t min,
-                          std::int32_t max, bool valueItself, std::span<TLaneFlags> inRange,
-                          std::span<std::uint8_t> anyInRange);
+void MarkLaneRootsInRange(std::span<const TLaneValue> roots, std::int32_t min, std::int32_t max, bool valueItself,
+                          std::span<TLaneFlags> inRange, std::span<std::uint8_t> anyInRange);
 
 }  // namespace zelka

@@ -71,44 +71,78 @@ std::vector<std::vector<std::uint16_t>> EarlierFormsOfSameFunction(const TQuickC
 class TBatchCounter {
 public:
     TBatchCounter(const TQuickCatalogue& catalogue, bool inOrder, std::int32_t min, std::int32_t max)
-        : FCatalogue(catalogue), FInOrder(inOrder), FMin(min), FMax(max), FSteps(AnswerStepsOf(catalogue)),
-          FInRange(catalogue.TemplateCount()), FAnyInRange(catalogue.TemplateCount())
+        : FCatalogue(catalogue), FInOrder(inOrder), FMin(min), FMax(max), FSteps(AnswerStepsOf(catalogue))
     {
         if (inOrder)
             FEarlierForms = EarlierFormsOfSameFunction(catalogue);
+        if (min == max)
+            FMasks.resize(catalogue.TemplateCount()), FNextMasks.resize(catalogue.TemplateCount());
     }
 
     void AddRows(const TLaneDigitSets& batch, std::size_t laneCount, std::vector<TSetRow>& rows)
     {
-        EvaluateLanes(SearchLaneKernel(), FCatalogue, batch, FValues, TLaneNodes::All);
-        MarkLaneRootsInRange(FCatalogue, FValues, FMin, FMax, FInOrder, FInRange, FAnyInRange);
         for (auto& roots : FListedRoots)
             roots.clear();
-        for (std::size_t root = 0; root < FInRange.size(); ++root) {
-            if (FAnyInRange[root] == 0)
-                continue;
-            const TLaneValue& value = FValues[FCatalogue.FirstRoot() + root];
-            // The flags, 0 or 1 in 16 bits each, as four words of four lanes (little-endian, as
-            // x86-64 and WebAssembly are): each set bit is a lane in range.
-            std::array<std::uint64_t, 4> words;
-            std::memcpy(words.data(), FInRange[root].data(), sizeof words);
-            for (std::size_t word = 0; word < words.size(); ++word)
-                for (std::uint64_t bits = words[word]; bits != 0; bits &= bits - 1) {
-                    const std::size_t lane = 4 * word + static_cast<std::size_t>(std::countr_zero(bits)) / 16;
-                    // The exact test: the value itself, or its absolute value, whole and in range.
-                    const std::int32_t signedNum = value.Den[lane] < 0 ? -std::int32_t{value.Num[lane]}
-                                                                       : std::int32_t{value.Num[lane]};
-                    const std::int32_t num = FInOrder ? signedNum : std::abs(signedNum);
-                    const std::int32_t den = std::abs(std::int32_t{value.Den[lane]});
-                    if (lane < laneCount && den != 0 && num % den == 0 && num / den >= FMin && num / den <= FMax)
-                        FListedRoots[lane].push_back({static_cast<std::uint16_t>(root), num / den});
-                }
-        }
+        if (FMin == FMax)
+            ListRootsOfValue(batch, laneCount);
+        else
+            ListRootsInRange(batch, laneCount);
         for (std::size_t lane = 0; lane < laneCount; ++lane)
             rows.push_back({batch[lane], CountsOfLane(batch[lane], lane)});
     }
 
 private:
+    // One value, the usual table at a target: the roots are computed and tested a chunk at a
+    // time, as the survey does (MarkVisitChunk), so that only the nodes below them are stored
+    // and a root passes the first test in one instruction's mask for all sixteen lanes.
+    void ListRootsOfValue(const TLaneDigitSets& batch, std::size_t laneCount)
+    {
+        EvaluateLanes(SearchLaneKernel(), FCatalogue, batch, FValues);
+        const std::size_t chunkCount = (FCatalogue.TemplateCount() + VisitChunkSize - 1) / VisitChunkSize;
+        for (std::size_t chunk = 0; chunk < chunkCount; ++chunk)
+            MarkVisitChunk(SearchLaneKernel(), FCatalogue, FValues, FMin, chunk, FMasks, FNextMasks);
+        for (std::size_t visit = 0; visit < FMasks.size(); ++visit)
+            // Each lane's two bits are both set or both clear: the even ones count.
+            for (TLaneMask bits = FMasks[visit] & 0x5555'5555u; bits != 0; bits &= bits - 1)
+                ListIfInRange(FCatalogue.RootOfVisit(visit), static_cast<std::size_t>(std::countr_zero(bits)) / 2,
+                              laneCount);
+    }
+
+    // A range: the roots are computed a piece at a time, each piece tested in all lanes at once.
+    void ListRootsInRange(const TLaneDigitSets& batch, std::size_t laneCount)
+    {
+        EvaluateLanes(SearchLaneKernel(), FCatalogue, batch, FValues);
+        for (std::size_t first = FCatalogue.FirstRoot(); first < FCatalogue.NodeCount(); first += PieceSize) {
+            const std::size_t count = std::min(PieceSize, FCatalogue.NodeCount() - first);
+            EvaluateLaneNodes(SearchLaneKernel(), FCatalogue, FValues, first, std::span(FRoots.data(), count));
+            MarkLaneRootsInRange(std::span(FRoots.data(), count), FMin, FMax, FInOrder, FInRange, FAnyInRange);
+            for (std::size_t k = 0; k < count; ++k) {
+                if (FAnyInRange[k] == 0)
+                    continue;
+                // The flags, 0 or 1 in 16 bits each, as four words of four lanes (little-endian,
+                // as x86-64 and WebAssembly are): each set bit is a lane in range.
+                std::array<std::uint64_t, 4> words;
+                std::memcpy(words.data(), FInRange[k].data(), sizeof words);
+                for (std::size_t word = 0; word < words.size(); ++word)
+                    for (std::uint64_t bits = words[word]; bits != 0; bits &= bits - 1)
+                        ListIfInRange(first + k - FCatalogue.FirstRoot(),
+                                      4 * word + static_cast<std::size_t>(std::countr_zero(bits)) / 16, laneCount);
+            }
+        }
+    }
+
+    // The exact test of a root that passed the first: the value itself, or its absolute value,
+    // whole and in range.
+    void ListIfInRange(std::size_t root, std::size_t lane, std::size_t laneCount)
+    {
+        const TUnreducedFraction value = LaneRootValue(FCatalogue, FValues, root, lane);
+        const std::int32_t signedNum = value.Den < 0 ? -value.Num : value.Num;
+        const std::int32_t num = FInOrder ? signedNum : std::abs(signedNum);
+        const std::int32_t den = std::abs(value.Den);
+        if (lane < laneCount && den != 0 && num % den == 0 && num / den >= FMin && num / den <= FMax)
+            FListedRoots[lane].push_back({static_cast<std::uint16_t>(root), num / den});
+    }
+
     TAnswerCounts CountsOfLane(const TDigitSet& digits, std::size_t lane)
     {
         FAnswers.clear();
@@ -117,9 +151,9 @@ private:
         for (const auto [root, whole] : FListedRoots[lane]) {
             if (FInOrder) {
                 // An earlier defined form of the same calculation is listed instead of this
-                // one (the value itself is in range, as MarkLaneRootsInRange tested).
+                // one (the value itself is in range, as ListIfInRange tested).
                 const auto defined = [&](std::uint16_t earlier) {
-                    return FValues[FCatalogue.FirstRoot() + earlier].Den[lane] != 0;
+                    return LaneRootValue(FCatalogue, FValues, earlier, lane).Den != 0;
                 };
                 if (std::any_of(FEarlierForms[root].begin(), FEarlierForms[root].end(), defined))
                     continue;
@@ -150,9 +184,13 @@ private:
     std::int32_t FMax;
     TAnswerSteps FSteps;
     std::vector<std::vector<std::uint16_t>> FEarlierForms;  // under the ticket rule
-    TLaneValues FValues;
-    std::vector<TLaneFlags> FInRange;
-    std::vector<std::uint8_t> FAnyInRange;
+    TLaneValues FValues;  // the nodes below the roots
+    std::vector<TLaneMask> FMasks, FNextMasks;  // for one value, by visit
+    // For a range: a piece of the roots, and which are in range.
+    static constexpr std::size_t PieceSize = 64;
+    std::array<TLaneValue, PieceSize> FRoots;
+    std::array<TLaneFlags, PieceSize> FInRange;
+    std::array<std::uint8_t, PieceSize> FAnyInRange;
     // Each lane's roots whose absolute value is a whole number in range, and that number.
     struct TListedRoot {
         std::uint16_t Root;

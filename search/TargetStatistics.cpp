@@ -43,18 +43,48 @@ bool StartCounts(std::int32_t min, std::int32_t max, std::vector<TTargetCount>& 
     return true;
 }
 
-// madeBy := for each lane, wordCount words with a bit for each target offset (and the spare
-// place) that a root makes there, from the roots' offsets as ScreenLaneRoots gives them. No
-// branch: each root marks one bit in every lane.
-void MarkTargetsOfLanes(std::span<const TLaneOffsets> offsets, std::size_t wordCount, std::vector<std::uint64_t>& madeBy)
-{
-    std::fill(madeBy.begin(), madeBy.end(), 0);
-    for (const TLaneOffsets& root : offsets)
-        for (std::size_t lane = 0; lane < LaneCount; ++lane) {
-            const auto offset = static_cast<std::size_t>(root[lane]);
-            madeBy[lane * wordCount + offset / 64] |= std::uint64_t{1} << (offset % 64);
+// Marks, for each lane of one batch, every target offset (and the spare place) that a root
+// makes there: madeBy holds wordCount words a lane, a bit for each. The roots are computed a
+// piece at a time from the nodes below them and screened in all lanes at once
+// (ScreenLaneRoots); each root then marks one bit in every lane, without a branch.
+class TTargetMarker {
+public:
+    TTargetMarker(const TQuickCatalogue& catalogue, std::int32_t min, std::int32_t max, bool valueItself)
+        : FCatalogue(catalogue), FMin(min), FMax(max), FValueItself(valueItself), FKernel(SearchLaneKernel())
+    {
+    }
+
+    void Mark(const TLaneDigitSets& batch, std::size_t wordCount, std::vector<std::uint64_t>& madeBy)
+    {
+        std::fill(madeBy.begin(), madeBy.end(), 0);
+        EvaluateLanes(FKernel, FCatalogue, batch, FValues);
+        for (std::size_t first = FCatalogue.FirstRoot(); first < FCatalogue.NodeCount(); first += PieceSize) {
+            const std::size_t count = std::min(PieceSize, FCatalogue.NodeCount() - first);
+            const std::span<TLaneValue> roots(FRoots.data(), count);
+            const std::span<TLaneOffsets> offsets(FOffsets.data(), count);
+            EvaluateLaneNodes(FKernel, FCatalogue, FValues, first, roots);
+            ScreenLaneRoots(roots, FMin, FMax, FValueItself, offsets);
+            for (const TLaneOffsets& root : offsets)
+                for (std::size_t lane = 0; lane < LaneCount; ++lane) {
+                    const auto offset = static_cast<std::size_t>(root[lane]);
+                    madeBy[lane * wordCount + offset / 64] |= std::uint64_t{1} << (offset % 64);
+                }
         }
-}
+    }
+
+private:
+    // A piece of roots small enough to stay in the first-level cache with its offsets.
+    static constexpr std::size_t PieceSize = 64;
+
+    const TQuickCatalogue& FCatalogue;
+    std::int32_t FMin;
+    std::int32_t FMax;
+    bool FValueItself;
+    TLaneKernel FKernel;
+    TLaneValues FValues;
+    std::array<TLaneValue, PieceSize> FRoots;
+    std::array<TLaneOffsets, PieceSize> FOffsets;
+};
 
 }  // namespace
 
@@ -63,25 +93,19 @@ void CountTargets(std::int32_t min, std::int32_t max, std::vector<TTargetCount>&
     if (!StartCounts(min, max, counts))
         return;
     // The whole catalogue is evaluated for LaneCount sets at once, one in each lane
-    // (LaneEvaluation.cpp), and every root is screened in all lanes at once (ScreenLaneRoots).
+    // (LaneEvaluation.cpp), and every root is screened in all lanes at once (TTargetMarker).
     // A set counts once for a target however many of its expressions make it: madeBy holds
     // a bit for each target each lane's set makes, and one spare bit where the roots not
     // listed are marked, so that marking takes no branch.
     const std::size_t wordCount = (counts.size() + 1 + 63) / 64;
     std::vector<std::uint64_t> madeBy(LaneCount * wordCount);
-    const TQuickCatalogue& catalogue = TQuickCatalogue::Instance();
-    const std::size_t templateCount = catalogue.TemplateCount();
-    const TLaneKernel kernel = SearchLaneKernel();
-    TLaneValues laneValues;
-    std::vector<TLaneOffsets> offsets(templateCount);
+    TTargetMarker marker(TQuickCatalogue::Instance(), min, max, false);
     for (std::size_t first = 0; first < DigitSetCount; first += LaneCount) {
         const std::size_t laneCount = std::min(LaneCount, DigitSetCount - first);
         TLaneDigitSets batch;
         for (std::size_t lane = 0; lane < LaneCount; ++lane)
             batch[lane] = AllDigitSets[first + std::min(lane, laneCount - 1)];  // spare lanes repeat the last set
-        EvaluateLanes(kernel, catalogue, batch, laneValues, TLaneNodes::All);
-        ScreenLaneRoots(catalogue, laneValues, min, max, false, offsets);
-        MarkTargetsOfLanes(offsets, wordCount, madeBy);
+        marker.Mark(batch, wordCount, madeBy);
         for (std::size_t lane = 0; lane < laneCount; ++lane) {
             const std::int32_t strings = StringCountOfSet(batch[lane]);
             madeBy[lane * wordCount + counts.size() / 64] &= ~(std::uint64_t{1} << (counts.size() % 64));  // the spare
@@ -128,20 +152,14 @@ void CountTargetsInOrder(std::int32_t min, std::int32_t max, std::vector<TTarget
             madeBySet[word] = 0;
         }
     };
-    const TQuickCatalogue& catalogue = InOrderCatalogue();
-    const std::size_t templateCount = catalogue.TemplateCount();
-    const TLaneKernel kernel = SearchLaneKernel();
-    TLaneValues laneValues;
-    std::vector<TLaneOffsets> offsets(templateCount);
+    TTargetMarker marker(InOrderCatalogue(), min, max, true);
     std::size_t currentSet = 0;
     for (std::size_t first = 0; first < strings.size(); first += LaneCount) {
         const std::size_t laneCount = std::min(LaneCount, strings.size() - first);
         TLaneDigitSets batch;
         for (std::size_t lane = 0; lane < LaneCount; ++lane)
             batch[lane] = strings[first + std::min(lane, laneCount - 1)].Digits;  // spare lanes repeat the last
-        EvaluateLanes(kernel, catalogue, batch, laneValues, TLaneNodes::All);
-        ScreenLaneRoots(catalogue, laneValues, min, max, true, offsets);
-        MarkTargetsOfLanes(offsets, wordCount, madeBy);
+        marker.Mark(batch, wordCount, madeBy);
         for (std::size_t lane = 0; lane < laneCount; ++lane) {
             if (strings[first + lane].Set != currentSet) {
                 countSet();

@@ -75,6 +75,31 @@ TEST(LaneEvaluationTest, EveryKernelGivesTheOneSetValuesForEveryDigitTuple)
         }
 }
 
+// The roots computed a piece at a time, in pieces that straddle the runs of one operator,
+// by every kernel: each root's value as LaneRootValue gives it from the nodes below.
+TEST(LaneEvaluationTest, RootsComputedInPiecesAreTheRootsValues)
+{
+    const TQuickCatalogue& catalogue = TQuickCatalogue::Instance();
+    TLaneValues lanes;
+    std::vector<TLaneValue> piece(37);
+    for (const TLaneKernel kernel : AvailableLaneKernels())
+        for (const int first : {0, 1344, 9984}) {
+            const TLaneDigitSets sets = Batch(first);
+            EvaluateLanes(kernel, catalogue, sets, lanes);
+            for (std::size_t begin = catalogue.FirstRoot(); begin < catalogue.NodeCount(); begin += piece.size()) {
+                const std::size_t count = std::min(piece.size(), catalogue.NodeCount() - begin);
+                EvaluateLaneNodes(kernel, catalogue, lanes, begin, std::span(piece.data(), count));
+                for (std::size_t k = 0; k < count; ++k)
+                    for (std::size_t lane = 0; lane < LaneCount; ++lane) {
+                        const TUnreducedFraction v = LaneRootValue(catalogue, lanes, begin + k - catalogue.FirstRoot(), lane);
+                        ASSERT_TRUE(piece[k].Num[lane] == static_cast<std::int16_t>(v.Num) &&
+                                    piece[k].Den[lane] == static_cast<std::int16_t>(v.Den))
+                            << KernelName(kernel) << " node " << begin + k << " at " << first + int(lane);
+                    }
+            }
+        }
+}
+
 // Every template of the two values is marked, in every lane, by every kernel, and the
 // kernels mark alike; LaneValueIs tells the marks that are right.
 TEST(LaneEvaluationTest, MarksEveryTemplateOfTheValues)
