@@ -58,23 +58,24 @@ void RunSurvey(const TRequest& request)
 
 void RunStatistics(const TRequest& request)
 {
-    std::vector<zelka::TTargetCount> counts;
-    if (request.InOrder)
-        zelka::CountTargetsInOrder(request.Min, request.Max, counts);
-    else
-        zelka::CountTargets(request.Min, request.Max, counts);
     TGatheredOutput table;
     if (!request.Json) {
         table.Line() += JoinedColumns(StatisticsColumns, "\t");
         table.EndLine();
     }
-    for (const zelka::TTargetCount& count : counts) {
-        if (request.Json)
-            table.Line() += TargetCountJson(count);
-        else
-            AppendTargetCountText(count, table.Line());
-        table.EndLine();
-    }
+    const auto writeCounts = [&](std::span<const zelka::TTargetCount> counts) {
+        for (const zelka::TTargetCount& count : counts) {
+            if (request.Json)
+                table.Line() += TargetCountJson(count);
+            else
+                AppendTargetCountText(count, table.Line());
+            table.EndLine();
+        }
+    };
+    if (request.InOrder)
+        zelka::CountTargetsInOrder(request.Min, request.Max, writeCounts);
+    else
+        zelka::CountTargets(request.Min, request.Max, writeCounts);
     table.Flush();
 }
 

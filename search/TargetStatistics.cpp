@@ -29,18 +29,35 @@ std::int32_t StringCountOfSet(const TDigitSet& digits)
 
 namespace {
 
-// counts := a zero entry for each target from min to max; false when there is none.
-bool StartCounts(std::int32_t min, std::int32_t max, std::vector<TTargetCount>& counts)
+// Each target's counts while they are made: two 16-bit tallies take a third of a
+// TTargetCount's memory, which a short process pays for page by page.
+struct TTally {
+    std::uint16_t Sets = 0;
+    std::uint16_t Strings = 0;
+};
+static_assert(DigitStringCount <= 0xFFFF);
+
+// tallies := a zero tally for each target from min to max; false when there is none.
+bool StartTallies(std::int32_t min, std::int32_t max, std::vector<TTally>& tallies)
 {
     CheckBound(TBound::Lower, min);
     CheckBound(TBound::Upper, max);
-    counts.clear();
     if (min > max)
         return false;
-    counts.reserve(static_cast<std::size_t>(max - min + 1));
-    for (std::int32_t target = min; target <= max; ++target)
-        counts.push_back({target, 0, 0});
+    tallies.assign(static_cast<std::size_t>(max - min + 1), TTally{});
     return true;
+}
+
+// The tallies handed over as counts, a few hundred at a time.
+void HandOverTallies(std::int32_t min, std::span<const TTally> tallies, const TTargetCountsSink& onCounts)
+{
+    std::array<TTargetCount, 256> counts;
+    for (std::size_t first = 0; first < tallies.size(); first += counts.size()) {
+        const std::size_t count = std::min(counts.size(), tallies.size() - first);
+        for (std::size_t k = 0; k < count; ++k)
+            counts[k] = {min + static_cast<std::int32_t>(first + k), tallies[first + k].Sets, tallies[first + k].Strings};
+        onCounts(std::span(counts.data(), count));
+    }
 }
 
 // Marks, for each lane of one batch, every target offset (and the spare place) that a root
@@ -88,9 +105,10 @@ private:
 
 }  // namespace
 
-void CountTargets(std::int32_t min, std::int32_t max, std::vector<TTargetCount>& counts)
+void CountTargets(std::int32_t min, std::int32_t max, const TTargetCountsSink& onCounts)
 {
-    if (!StartCounts(min, max, counts))
+    std::vector<TTally> counts;
+    if (!StartTallies(min, max, counts))
         return;
     // The whole catalogue is evaluated for LaneCount sets at once, one in each lane
     // (LaneEvaluation.cpp), and every root is screened in all lanes at once (TTargetMarker).
@@ -111,17 +129,19 @@ void CountTargets(std::int32_t min, std::int32_t max, std::vector<TTargetCount>&
             madeBy[lane * wordCount + counts.size() / 64] &= ~(std::uint64_t{1} << (counts.size() % 64));  // the spare
             for (std::size_t word = 0; word < wordCount; ++word)
                 for (std::uint64_t bits = madeBy[lane * wordCount + word]; bits != 0; bits &= bits - 1) {
-                    TTargetCount& count = counts[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
+                    TTally& count = counts[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
                     ++count.Sets;
-                    count.Strings += strings;
+                    count.Strings = static_cast<std::uint16_t>(count.Strings + strings);
                 }
         }
     }
+    HandOverTallies(min, counts, onCounts);
 }
 
-void CountTargetsInOrder(std::int32_t min, std::int32_t max, std::vector<TTargetCount>& counts)
+void CountTargetsInOrder(std::int32_t min, std::int32_t max, const TTargetCountsSink& onCounts)
 {
-    if (!StartCounts(min, max, counts))
+    std::vector<TTally> counts;
+    if (!StartTallies(min, max, counts))
         return;
     // The strings set by set, each set's distinct orders of its digits in turn, so that a set's
     // strings come together; they are evaluated sixteen at once as the sets are in
@@ -175,6 +195,31 @@ void CountTargetsInOrder(std::int32_t min, std::int32_t max, std::vector<TTarget
         }
     }
     countSet();
+    HandOverTallies(min, counts, onCounts);
+}
+
+namespace {
+
+// A sink that appends the counts handed to it to made.
+TTargetCountsSink Gathering(std::vector<TTargetCount>& made)
+{
+    return [&made](std::span<const TTargetCount> some) { made.insert(made.end(), some.begin(), some.end()); };
+}
+
+}  // namespace
+
+void CountTargets(std::int32_t min, std::int32_t max, std::vector<TTargetCount>& counts)
+{
+    std::vector<TTargetCount> made;  // counts is left as it was on an error
+    CountTargets(min, max, Gathering(made));
+    counts = std::move(made);
+}
+
+void CountTargetsInOrder(std::int32_t min, std::int32_t max, std::vector<TTargetCount>& counts)
+{
+    std::vector<TTargetCount> made;
+    CountTargetsInOrder(min, max, Gathering(made));
+    counts = std::move(made);
 }
 
 }  // namespace zelka

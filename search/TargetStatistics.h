@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <vector>
 
 #include "search/Limits.h"
@@ -28,6 +30,12 @@ void CountTargets(std::int32_t min, std::int32_t max, std::vector<TTargetCount>&
 // CountTargets under the ticket rule: Strings counts the digit strings that make the
 // target in their order, with its value itself; Sets the digit sets with any such string.
 void CountTargetsInOrder(std::int32_t min, std::int32_t max, std::vector<TTargetCount>& counts);
+
+// The same counts handed to onCounts a few hundred at a time, ascending, so that a caller
+// writing them out never holds them all.
+using TTargetCountsSink = std::function<void(std::span<const TTargetCount> counts)>;
+void CountTargets(std::int32_t min, std::int32_t max, const TTargetCountsSink& onCounts);
+void CountTargetsInOrder(std::int32_t min, std::int32_t max, const TTargetCountsSink& onCounts);
 
 // How many digit strings have these digits in some order: 24 divided by the factorial of
 // each digit's multiplicity (1 for 9999, 24 for 1357).
