@@ -231,9 +231,10 @@ void TabulateSets(std::int32_t min, std::int32_t max, bool inOrder, const TSetRo
 
 void TabulateSets(std::int32_t min, std::int32_t max, bool inOrder, std::vector<TSetRow>& rows)
 {
-    rows.clear();
-    rows.reserve(inOrder ? DigitStringCount : DigitSetCount);
-    TabulateSets(min, max, inOrder, [&](std::span<const TSetRow> some) { rows.insert(rows.end(), some.begin(), some.end()); });
+    std::vector<TSetRow> made;  // rows is left as it was on an error
+    made.reserve(inOrder ? DigitStringCount : DigitSetCount);
+    TabulateSets(min, max, inOrder, [&](std::span<const TSetRow> some) { made.insert(made.end(), some.begin(), some.end()); });
+    rows = std::move(made);
 }
 
 }  // namespace zelka

@@ -66,9 +66,10 @@ TEST(SetsTableTest, SameRowsAsThePlainSearchOfEach)
 
 TEST(SetsTableTest, BoundsOutsideTheLimitsAreRangeErrors)
 {
-    std::vector<TSetRow> rows;
+    std::vector<TSetRow> rows(1);
     EXPECT_THROW(TabulateSets(-1, 10, false, rows), TBoundRangeError);
     EXPECT_THROW(TabulateSets(0, 6562, true, rows), TBoundRangeError);
+    EXPECT_EQ(rows.size(), 1u) << "nothing changes on an error";
 }
 
 }  // namespace
