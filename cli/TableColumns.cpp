@@ -15,6 +15,10 @@ using TRowText = std::array<char, 64>;
 
 char* WriteNumber(char* out, std::int32_t number)
 {
+    if (number >= 0 && number <= 9) {  // most counts and every level
+        *out = static_cast<char>('0' + number);
+        return out + 1;
+    }
     return std::to_chars(out, out + 12, number).ptr;  // 12 holds any 32-bit number
 }
 

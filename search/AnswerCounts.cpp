@@ -19,16 +19,6 @@ struct TStepValue {
 
 }  // namespace
 
-// Values and denominators of four digits stay below 2^13.
-TStepKey StepKeyOf(std::uint8_t letters, const TDigitSet& digits, const TFraction& absolute)
-{
-    TStepKey joined = 0;
-    for (std::size_t letter = 0; letter < 4; ++letter)
-        if (letters >> letter & 1)
-            joined += TStepKey{1} << (3 * digits[letter]);
-    return (joined << 13 | static_cast<std::uint32_t>(absolute.Num)) << 13 | static_cast<std::uint32_t>(absolute.Den);
-}
-
 namespace {
 
 // The answer's steps, sorted, and whether one makes a value that is not a whole number.
@@ -81,7 +71,8 @@ TAnswerCounts CountsOfAnswers(std::int32_t lines, std::span<TAnswerKey> answers,
 {
     TAnswerCounts counts;
     counts.Lines = lines;
-    std::sort(answers.begin(), answers.end());
+    if (answers.size() > 1)
+        std::sort(answers.begin(), answers.end());
     counts.Distinct = static_cast<std::int32_t>(std::unique(answers.begin(), answers.end()) - answers.begin());
     counts.Fraction = lines > 0 && everyPassesThroughFraction;
     counts.Level = LevelOf(counts.Distinct, counts.Fraction);

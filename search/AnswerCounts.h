@@ -29,8 +29,15 @@ using TStepKey = std::uint64_t;
 // An answer's three steps, sorted: two answers are the same when their keys are equal.
 using TAnswerKey = std::array<TStepKey, 3>;
 
-// The step that joins the letters (a bit for each of A to D) of digits into absolute.
-TStepKey StepKeyOf(std::uint8_t letters, const TDigitSet& digits, const TFraction& absolute);
+// The step that joins the letters (a bit for each of A to D) of digits into absolute. Values
+// and denominators of four digits stay below 2^13. Inline: the tables take it for every line.
+inline TStepKey StepKeyOf(std::uint8_t letters, const TDigitSet& digits, const TFraction& absolute)
+{
+    TStepKey joined = 0;
+    for (std::size_t letter = 0; letter < 4; ++letter)
+        joined += TStepKey{letters >> letter & 1u} << (3 * digits[letter]);
+    return (joined << 13 | static_cast<std::uint32_t>(absolute.Num)) << 13 | static_cast<std::uint32_t>(absolute.Den);
+}
 
 // The counts of lines whose answers are answers (sorted here), when every one of them passes
 // through a value that is not a whole number or not.

@@ -106,6 +106,27 @@ void MarkRunPortable(const TQuickCatalogue& catalogue, const TLaneValue* v, std:
     }
 }
 
+// The roots from begin to end, each computed and tested; see MarkRootsOfValue. Node k's mask
+// is written at masks[k - begin].
+template <char Op>
+void MarkValueRunPortable(const TCatalogueNode* nodes, const TLaneValue* v, std::size_t begin, std::size_t end,
+                          std::int32_t value, bool valueItself, TLaneBits* masks)
+{
+    const std::uint32_t times = static_cast<std::uint16_t>(value);
+    for (std::size_t node = begin; node < end; ++node) {
+        TLaneValue x;
+        CombinePortable<Op>(v[nodes[node].Left], v[nodes[node].Right], x);
+        TLaneBits mask = 0;
+        for (std::size_t lane = 0; lane < LaneCount; ++lane) {
+            const std::int16_t target = Lane(Bits(x.Den[lane]) * times);
+            const bool equal = x.Num[lane] == target || (!valueItself && x.Num[lane] == Lane(0u - Bits(target)));
+            if (equal && x.Den[lane] != 0)
+                mask = static_cast<TLaneBits>(mask | 1u << lane);
+        }
+        masks[node - begin] = mask;
+    }
+}
+
 #if defined(__SSE2__)
 
 // The compiler's vectors of unsigned 16-bit lanes, whose arithmetic wraps lane by lane
@@ -177,6 +198,30 @@ void MarkRunSse2(const TQuickCatalogue& catalogue, const TLaneValue* v, std::siz
     }
 }
 
+template <char Op>
+void MarkValueRunSse2(const TCatalogueNode* nodes, const TLaneValue* v, std::size_t begin, std::size_t end,
+                      std::int32_t value, bool valueItself, TLaneBits* masks)
+{
+    const __m128i times = _mm_set1_epi16(static_cast<std::int16_t>(static_cast<std::uint16_t>(value)));
+    const __m128i zero = _mm_setzero_si128();
+    for (std::size_t node = begin; node < end; ++node) {
+        const TLaneValue &l = v[nodes[node].Left], &r = v[nodes[node].Right];
+        std::array<__m128i, 2> passed;
+        for (std::size_t half = 0; half < 2; ++half) {
+            __m128i num, den;
+            const std::size_t first = 8 * half;
+            CombineSse2<Op>(Load(l.Num, first), Load(l.Den, first), Load(r.Num, first), Load(r.Den, first), num, den);
+            const __m128i target = _mm_mullo_epi16(den, times);
+            __m128i equal = _mm_cmpeq_epi16(num, target);
+            if (!valueItself)
+                equal = _mm_or_si128(equal, _mm_cmpeq_epi16(num, _mm_sub_epi16(zero, target)));
+            passed[half] = _mm_andnot_si128(_mm_cmpeq_epi16(den, zero), equal);
+        }
+        // All-ones or zero in each 16-bit lane, packed to a byte each: one bit a lane.
+        masks[node - begin] = static_cast<TLaneBits>(_mm_movemask_epi8(_mm_packs_epi16(passed[0], passed[1])));
+    }
+}
+
 #endif
 
 #if ZELKA_HAS_AVX2
@@ -232,6 +277,28 @@ __attribute__((target("avx2"))) void MarkRunAvx2(const TQuickCatalogue& catalogu
         const __m256i nextEqual = _mm256_cmpeq_epi16(absNum, _mm256_abs_epi16(nextTarget));
         masks[visitOfRoot[node]] = static_cast<TLaneMask>(_mm256_movemask_epi8(_mm256_andnot_si256(undefined, equal)));
         nextMasks[visitOfRoot[node]] = static_cast<TLaneMask>(_mm256_movemask_epi8(_mm256_andnot_si256(undefined, nextEqual)));
+    }
+}
+
+template <char Op>
+__attribute__((target("avx2"))) void MarkValueRunAvx2(const TCatalogueNode* nodes, const TLaneValue* v,
+                                                      std::size_t begin, std::size_t end, std::int32_t value,
+                                                      bool valueItself, TLaneBits* masks)
+{
+    const __m256i times = _mm256_set1_epi16(static_cast<std::int16_t>(static_cast<std::uint16_t>(value)));
+    const __m256i zero = _mm256_setzero_si256();
+    for (std::size_t node = begin; node < end; ++node) {
+        __m256i num, den;
+        CombineAvx2<Op>(v[nodes[node].Left], v[nodes[node].Right], num, den);
+        const __m256i target = _mm256_mullo_epi16(den, times);
+        // num = ±target exactly when |num| = |target|: neither is -32768, as |num| <= 6561.
+        const __m256i equal = valueItself ? _mm256_cmpeq_epi16(num, target)
+                                          : _mm256_cmpeq_epi16(_mm256_abs_epi16(num), _mm256_abs_epi16(target));
+        const __m256i passed = _mm256_andnot_si256(_mm256_cmpeq_epi16(den, zero), equal);
+        // Packed to bytes within each 128-bit half: lanes 0 to 7 give bits 0 to 7 of the byte
+        // mask, lanes 8 to 15 bits 16 to 23.
+        const auto bytes = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_packs_epi16(passed, passed)));
+        masks[node - begin] = static_cast<TLaneBits>((bytes & 0xFF) | (bytes >> 8 & 0xFF00));
     }
 }
 
@@ -333,6 +400,29 @@ void MarkVisitChunk(TLaneKernel kernel, const TQuickCatalogue& catalogue, const 
         case TLaneKernel::Avx2: return MarkRunAvx2<Op>(catalogue, v, begin, end, value, m, n);
 #endif
         default: return MarkRunPortable<Op>(catalogue, v, begin, end, value, m, n);
+        }
+    });
+}
+
+void MarkRootsOfValue(TLaneKernel kernel, const TQuickCatalogue& catalogue, const TLaneValues& values,
+                      std::int32_t value, bool valueItself, std::span<TLaneBits> rootMasks)
+{
+    const TCatalogueNode* nodes = catalogue.NodeList().data();
+    const TLaneValue* v = values.data();
+    const std::span<const TCatalogueSegment> segments = catalogue.SegmentList();
+    const auto roots = std::find_if(segments.begin(), segments.end(),
+                                    [&](const TCatalogueSegment& s) { return s.Begin >= catalogue.FirstRoot(); });
+    ForEachRun(std::span(roots, segments.end()), [&](auto op, std::size_t begin, std::size_t end) {
+        constexpr char Op = decltype(op)::value;
+        TLaneBits* masks = rootMasks.data() + (begin - catalogue.FirstRoot());
+        switch (kernel) {
+#if defined(__SSE2__)
+        case TLaneKernel::Sse2: return MarkValueRunSse2<Op>(nodes, v, begin, end, value, valueItself, masks);
+#endif
+#if ZELKA_HAS_AVX2
+        case TLaneKernel::Avx2: return MarkValueRunAvx2<Op>(nodes, v, begin, end, value, valueItself, masks);
+#endif
+        default: return MarkValueRunPortable<Op>(nodes, v, begin, end, value, valueItself, masks);
         }
     });
 }

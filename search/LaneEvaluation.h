@@ -65,6 +65,17 @@ void EvaluateLaneNodes(TLaneKernel kernel, const TQuickCatalogue& catalogue, con
 void MarkVisitChunk(TLaneKernel kernel, const TQuickCatalogue& catalogue, const TLaneValues& values, std::int32_t value,
                     std::size_t chunk, std::span<TLaneMask> masks, std::span<TLaneMask> nextMasks);
 
+// One bit for each lane: lane i is bit i.
+using TLaneBits = std::uint16_t;
+
+// For every root: rootMasks[root] := the bits of the lanes where the root may be defined with
+// value value itself (valueItself) or with absolute value value: set in every lane where it
+// is, and rarely in one where it is not (the test works modulo 2^16), so a set bit needs the
+// exact test. The roots are computed as they are tested, never stored: the tables' first
+// test at one value. rootMasks holds TemplateCount() entries.
+void MarkRootsOfValue(TLaneKernel kernel, const TQuickCatalogue& catalogue, const TLaneValues& values,
+                      std::int32_t value, bool valueItself, std::span<TLaneBits> rootMasks);
+
 // Root root's value in lane, exactly as TQuickCatalogue::Evaluate gives it.
 TUnreducedFraction LaneRootValue(const TQuickCatalogue& catalogue, const TLaneValues& values, std::size_t root,
                           std::size_t lane);

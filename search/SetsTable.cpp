@@ -56,13 +56,14 @@ TAnswerSteps AnswerStepsOf(const TQuickCatalogue& catalogue)
 std::vector<std::vector<std::uint16_t>> EarlierFormsOfSameFunction(const TQuickCatalogue& catalogue)
 {
     const std::span<const std::uint16_t> functionOf = InOrderFunctionOf();
+    const auto functionCount = static_cast<std::size_t>(*std::max_element(functionOf.begin(), functionOf.end())) + 1;
+    std::vector<std::vector<std::uint16_t>> formsSoFar(functionCount);  // roots, for each function
     std::vector<std::vector<std::uint16_t>> earlier(catalogue.TemplateCount());
-    for (std::size_t root = 0; root < catalogue.TemplateCount(); ++root) {
-        const std::size_t form = InOrderFormCount - 1 - catalogue.VisitOfRoot(root);
-        for (std::size_t before = 0; before < form; ++before)
-            if (functionOf[before] == functionOf[form])
-                earlier[root].push_back(static_cast<std::uint16_t>(
-                    catalogue.RootOfVisit(InOrderFormCount - 1 - before)));
+    for (std::size_t form = 0; form < InOrderFormCount; ++form) {
+        const std::size_t root = catalogue.RootOfVisit(InOrderFormCount - 1 - form);
+        std::vector<std::uint16_t>& sameFunction = formsSoFar[functionOf[form]];
+        earlier[root] = sameFunction;
+        sameFunction.push_back(static_cast<std::uint16_t>(root));
     }
     return earlier;
 }
@@ -76,7 +77,7 @@ public:
         if (inOrder)
             FEarlierForms = EarlierFormsOfSameFunction(catalogue);
         if (min == max)
-            FMasks.resize(catalogue.TemplateCount()), FNextMasks.resize(catalogue.TemplateCount());
+            FRootMasks.resize(catalogue.TemplateCount());
     }
 
     void AddRows(const TLaneDigitSets& batch, std::size_t laneCount, std::vector<TSetRow>& rows)
@@ -92,20 +93,15 @@ public:
     }
 
 private:
-    // One value, the usual table at a target: the roots are computed and tested a chunk at a
-    // time, as the survey does (MarkVisitChunk), so that only the nodes below them are stored
-    // and a root passes the first test in one instruction's mask for all sixteen lanes.
+    // One value, the usual table at a target: each root is computed and tested in all lanes
+    // at once, leaving a bit for each lane that passed (MarkRootsOfValue).
     void ListRootsOfValue(const TLaneDigitSets& batch, std::size_t laneCount)
     {
         EvaluateLanes(SearchLaneKernel(), FCatalogue, batch, FValues);
-        const std::size_t chunkCount = (FCatalogue.TemplateCount() + VisitChunkSize - 1) / VisitChunkSize;
-        for (std::size_t chunk = 0; chunk < chunkCount; ++chunk)
-            MarkVisitChunk(SearchLaneKernel(), FCatalogue, FValues, FMin, chunk, FMasks, FNextMasks);
-        for (std::size_t visit = 0; visit < FMasks.size(); ++visit)
-            // Each lane's two bits are both set or both clear: the even ones count.
-            for (TLaneMask bits = FMasks[visit] & 0x5555'5555u; bits != 0; bits &= bits - 1)
-                ListIfInRange(FCatalogue.RootOfVisit(visit), static_cast<std::size_t>(std::countr_zero(bits)) / 2,
-                              laneCount);
+        MarkRootsOfValue(SearchLaneKernel(), FCatalogue, FValues, FMin, FInOrder, FRootMasks);
+        for (std::size_t root = 0; root < FRootMasks.size(); ++root)
+            for (unsigned bits = FRootMasks[root]; bits != 0; bits &= bits - 1)
+                ListIfInRange(root, static_cast<std::size_t>(std::countr_zero(bits)), laneCount);
     }
 
     // A range: the roots are computed a piece at a time, each piece tested in all lanes at once.
@@ -166,7 +162,7 @@ private:
                 const std::uint16_t node = FSteps.InnerSteps[root][step];
                 const std::int32_t num = std::abs(std::int32_t{FValues[node].Num[lane]});
                 const std::int32_t den = std::abs(std::int32_t{FValues[node].Den[lane]});
-                const std::int32_t divisor = std::gcd(num, den);
+                const std::int32_t divisor = den == 1 ? 1 : std::gcd(num, den);  // most steps are whole
                 passesThroughFraction = passesThroughFraction || den != divisor;
                 key[step] = StepKeyOf(FSteps.Letters[node], digits, TFraction{num / divisor, den / divisor});
             }
@@ -185,7 +181,7 @@ private:
     TAnswerSteps FSteps;
     std::vector<std::vector<std::uint16_t>> FEarlierForms;  // under the ticket rule
     TLaneValues FValues;  // the nodes below the roots
-    std::vector<TLaneMask> FMasks, FNextMasks;  // for one value, by visit
+    std::vector<TLaneBits> FRootMasks;  // for one value
     // For a range: a piece of the roots, and which are in range.
     static constexpr std::size_t PieceSize = 64;
     std::array<TLaneValue, PieceSize> FRoots;
