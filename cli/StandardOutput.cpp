@@ -1,6 +1,7 @@
 // Checked writes to standard output through its stdio buffer.
 #include "cli/StandardOutput.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -42,22 +43,34 @@ namespace {
 constexpr std::size_t ChunkSize = 16 * 1024;
 }  // namespace
 
-TGatheredOutput::TGatheredOutput()
+TGatheredOutput::TGatheredOutput() : FChunk(ChunkSize) {}
+
+void TGatheredOutput::AppendLine(std::string_view line)
 {
-    FChunk.reserve(ChunkSize + 256);  // a line or two past the mark, without growing
+    char* room = LineRoom(line.size());
+    EndLine(std::copy(line.begin(), line.end(), room));
 }
 
-void TGatheredOutput::EndLine()
+char* TGatheredOutput::LineRoom(std::size_t room)
 {
-    FChunk.push_back('\n');
-    if (FChunk.size() >= ChunkSize)
+    if (FSize + room + 1 > FChunk.size()) {
         Flush();
+        if (room + 1 > FChunk.size())
+            FChunk.resize(room + 1);  // a line longer than a chunk has one of its own
+    }
+    return FChunk.data() + FSize;
+}
+
+void TGatheredOutput::EndLine(char* end)
+{
+    *end++ = '\n';
+    FSize = static_cast<std::size_t>(end - FChunk.data());
 }
 
 void TGatheredOutput::Flush()
 {
-    WriteOutput(FChunk);
-    FChunk.clear();
+    WriteOutput(std::string_view(FChunk.data(), FSize));
+    FSize = 0;
 }
 
 void CloseOutput()

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelka::cli {
 
@@ -27,15 +28,18 @@ class TGatheredOutput {
 public:
     TGatheredOutput();
 
-    // The string to append one line to, without its newline; EndLine ends it.
-    std::string& Line() { return FChunk; }
-    // Ends the line appended to Line(); writes the chunk when it is full. Raises TWriteError.
-    void EndLine();
+    // Gathers line and a newline; writes the chunk when it is full. Raises TWriteError.
+    void AppendLine(std::string_view line);
+    // A line written in place: room for room bytes, where the caller writes at most that
+    // many, then EndLine(end of what it wrote) adds the newline. Raises TWriteError.
+    char* LineRoom(std::size_t room);
+    void EndLine(char* end);
     // Writes what is gathered. Raises TWriteError.
     void Flush();
 
 private:
-    std::string FChunk;
+    std::vector<char> FChunk;
+    std::size_t FSize = 0;
 };
 
 // Flushes and closes standard output, so that the last buffer's failure is seen too;

@@ -9,10 +9,7 @@ namespace zelka::cli {
 
 namespace {
 
-// The rows are many: each is written into a small array with to_chars, which costs least, and
-// appended at once.
-using TRowText = std::array<char, 64>;
-
+// The rows are many: each is written in place, a number with to_chars, which costs least.
 char* WriteNumber(char* out, std::int32_t number)
 {
     if (number >= 0 && number <= 9) {  // most counts and every level
@@ -24,32 +21,26 @@ char* WriteNumber(char* out, std::int32_t number)
 
 }  // namespace
 
-void AppendTargetCountText(const TTargetCount& count, std::string& text)
+char* WriteTargetCountText(const TTargetCount& count, char* out)
 {
-    TRowText row;
-    char* out = WriteNumber(row.data(), count.Target);
+    out = WriteNumber(out, count.Target);
     *out++ = '\t';
     out = WriteNumber(out, count.Sets);
     *out++ = '\t';
-    out = WriteNumber(out, count.Strings);
-    text.append(row.data(), out);
+    return WriteNumber(out, count.Strings);
 }
 
-void AppendSetRowText(const TSetRow& row, std::string& text)
+char* WriteSetRowText(const TSetRow& row, char* out)
 {
     const TAnswerCounts& counts = row.Counts;
-    TRowText line;
-    char* out = line.data();
-    const std::string digits = DigitsText(row.Digits);
-    out = std::copy(digits.begin(), digits.end(), out);
+    out = WriteDigitsText(row.Digits, out);
     *out++ = '\t';
     out = WriteNumber(out, counts.Lines);
     *out++ = '\t';
     out = WriteNumber(out, counts.Distinct);
     const std::string_view fraction = counts.Fraction ? "\tyes\t" : "\tno\t";
     out = std::copy(fraction.begin(), fraction.end(), out);
-    out = WriteNumber(out, counts.Level);
-    text.append(line.data(), out);
+    return WriteNumber(out, counts.Level);
 }
 
 }  // namespace zelka::cli

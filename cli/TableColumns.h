@@ -38,11 +38,14 @@ std::string JoinedColumns(const std::array<std::string_view, N>& columns, std::s
     return joined;
 }
 
-// Appends "10\t552\t8147" to text.
-void AppendTargetCountText(const TTargetCount& count, std::string& text);
+// The most a row of either table takes as text.
+inline constexpr std::size_t RowTextRoom = 64;
 
-// Appends "1158\t1\t1\tyes\t5" to text: the digits, the counts, the fraction as yes or no,
-// the level.
-void AppendSetRowText(const TSetRow& row, std::string& text);
+// Writes "10\t552\t8147" at out; returns the end.
+char* WriteTargetCountText(const TTargetCount& count, char* out);
+
+// Writes "1158\t1\t1\tyes\t5" at out: the digits, the counts, the fraction as yes or no,
+// the level; returns the end.
+char* WriteSetRowText(const TSetRow& row, char* out);
 
 }  // namespace zelka::cli

@@ -59,17 +59,14 @@ void RunSurvey(const TRequest& request)
 void RunStatistics(const TRequest& request)
 {
     TGatheredOutput table;
-    if (!request.Json) {
-        table.Line() += JoinedColumns(StatisticsColumns, "\t");
-        table.EndLine();
-    }
+    if (!request.Json)
+        table.AppendLine(JoinedColumns(StatisticsColumns, "\t"));
     const auto writeCounts = [&](std::span<const zelka::TTargetCount> counts) {
         for (const zelka::TTargetCount& count : counts) {
             if (request.Json)
-                table.Line() += TargetCountJson(count);
+                table.AppendLine(TargetCountJson(count));
             else
-                AppendTargetCountText(count, table.Line());
-            table.EndLine();
+                table.EndLine(WriteTargetCountText(count, table.LineRoom(RowTextRoom)));
         }
     };
     if (request.InOrder)
@@ -82,17 +79,14 @@ void RunStatistics(const TRequest& request)
 void RunSets(const TRequest& request)
 {
     TGatheredOutput table;
-    if (!request.Json) {
-        table.Line() += JoinedColumns(SetsColumns, "\t");
-        table.EndLine();
-    }
+    if (!request.Json)
+        table.AppendLine(JoinedColumns(SetsColumns, "\t"));
     zelka::TabulateSets(request.Min, request.Max, request.InOrder, [&](std::span<const zelka::TSetRow> rows) {
         for (const zelka::TSetRow& row : rows) {
             if (request.Json)
-                table.Line() += SetRowJson(row);
+                table.AppendLine(SetRowJson(row));
             else
-                AppendSetRowText(row, table.Line());
-            table.EndLine();
+                table.EndLine(WriteSetRowText(row, table.LineRoom(RowTextRoom)));
         }
     });
     table.Flush();

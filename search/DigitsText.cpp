@@ -1,6 +1,7 @@
 // Reads four digits typed as one word, ASCII or full-width, and writes a set as one.
 #include "search/DigitsText.h"
 
+#include <array>
 #include <cstdint>
 
 #include "search/Utf8Text.h"
@@ -37,10 +38,9 @@ TDigitSet ReadDigitsText(std::string_view text)
 
 std::string DigitsText(const TDigitSet& digits)
 {
-    std::string text;
-    for (const std::uint8_t digit : digits)
-        text += static_cast<char>('0' + digit);
-    return text;
+    std::array<char, 4> text;
+    WriteDigitsText(digits, text.data());
+    return std::string(text.data(), text.size());
 }
 
 }  // namespace zelka

@@ -24,4 +24,12 @@ TDigitSet ReadDigitsText(std::string_view text);
 // The four digits A to D as one word, such as "0019": what ReadDigitsText reads back.
 std::string DigitsText(const TDigitSet& digits);
 
+// DigitsText written at out, for the tables' thousands of rows; returns the end, out + 4.
+inline char* WriteDigitsText(const TDigitSet& digits, char* out)
+{
+    for (const std::uint8_t digit : digits)
+        *out++ = static_cast<char>('0' + digit);
+    return out;
+}
+
 }  // namespace zelka

@@ -295,10 +295,11 @@ __attribute__((target("avx2"))) void MarkValueRunAvx2(const TCatalogueNode* node
         const __m256i equal = valueItself ? _mm256_cmpeq_epi16(num, target)
                                           : _mm256_cmpeq_epi16(_mm256_abs_epi16(num), _mm256_abs_epi16(target));
         const __m256i passed = _mm256_andnot_si256(_mm256_cmpeq_epi16(den, zero), equal);
-        // Packed to bytes within each 128-bit half: lanes 0 to 7 give bits 0 to 7 of the byte
-        // mask, lanes 8 to 15 bits 16 to 23.
-        const auto bytes = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_packs_epi16(passed, passed)));
-        masks[node - begin] = static_cast<TLaneBits>((bytes & 0xFF) | (bytes >> 8 & 0xFF00));
+        // Packed to a byte a lane within each 128-bit half, as quarters 0 to 3: lanes 0 to 7 in
+        // quarters 0 and 1, lanes 8 to 15 in 2 and 3; quarters 0 and 2 brought together give
+        // one bit a lane.
+        const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packs_epi16(passed, passed), 0b00'00'10'00);
+        masks[node - begin] = static_cast<TLaneBits>(_mm256_movemask_epi8(bytes));
     }
 }
 

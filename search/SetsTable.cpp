@@ -77,7 +77,7 @@ public:
         if (inOrder)
             FEarlierForms = EarlierFormsOfSameFunction(catalogue);
         if (min == max)
-            FRootMasks.resize(catalogue.TemplateCount());
+            FRootMasks.resize((catalogue.TemplateCount() + 3) / 4 * 4);  // whole words of four
     }
 
     void AddRows(const TLaneDigitSets& batch, std::size_t laneCount, std::vector<TSetRow>& rows)
@@ -98,10 +98,18 @@ private:
     void ListRootsOfValue(const TLaneDigitSets& batch, std::size_t laneCount)
     {
         EvaluateLanes(SearchLaneKernel(), FCatalogue, batch, FValues);
-        MarkRootsOfValue(SearchLaneKernel(), FCatalogue, FValues, FMin, FInOrder, FRootMasks);
-        for (std::size_t root = 0; root < FRootMasks.size(); ++root)
-            for (unsigned bits = FRootMasks[root]; bits != 0; bits &= bits - 1)
-                ListIfInRange(root, static_cast<std::size_t>(std::countr_zero(bits)), laneCount);
+        MarkRootsOfValue(SearchLaneKernel(), FCatalogue, FValues, FMin, FInOrder,
+                         std::span(FRootMasks).first(FCatalogue.TemplateCount()));
+        // Most roots pass in no lane: they are passed over four at a time, as one 64-bit word
+        // (little-endian, as x86-64 and WebAssembly are: root + bit / 16, lane bit % 16).
+        for (std::size_t root = 0; root < FRootMasks.size(); root += 4) {
+            std::uint64_t four = 0;
+            std::memcpy(&four, FRootMasks.data() + root, sizeof four);
+            for (; four != 0; four &= four - 1) {
+                const auto bit = static_cast<std::size_t>(std::countr_zero(four));
+                ListIfInRange(root + bit / 16, bit % 16, laneCount);
+            }
+        }
     }
 
     // A range: the roots are computed a piece at a time, each piece tested in all lanes at once.
