@@ -71,9 +71,12 @@ TAnswerCounts CountsOfAnswers(std::int32_t lines, std::span<TAnswerKey> answers,
 {
     TAnswerCounts counts;
     counts.Lines = lines;
-    if (answers.size() > 1)
+    if (answers.size() > 1) {
         std::sort(answers.begin(), answers.end());
-    counts.Distinct = static_cast<std::int32_t>(std::unique(answers.begin(), answers.end()) - answers.begin());
+        counts.Distinct = static_cast<std::int32_t>(std::unique(answers.begin(), answers.end()) - answers.begin());
+    } else {
+        counts.Distinct = static_cast<std::int32_t>(answers.size());
+    }
     counts.Fraction = lines > 0 && everyPassesThroughFraction;
     counts.Level = LevelOf(counts.Distinct, counts.Fraction);
     return counts;

@@ -29,14 +29,27 @@ using TStepKey = std::uint64_t;
 // An answer's three steps, sorted: two answers are the same when their keys are equal.
 using TAnswerKey = std::array<TStepKey, 3>;
 
-// The step that joins the letters (a bit for each of A to D) of digits into absolute. Values
-// and denominators of four digits stay below 2^13. Inline: the tables take it for every line.
-inline TStepKey StepKeyOf(std::uint8_t letters, const TDigitSet& digits, const TFraction& absolute)
+// The digits that letters (a bit for each of A to D) pick from digits, as a TStepKey counts
+// them: three bits for each digit 0 to 9.
+inline TStepKey JoinedDigits(std::uint8_t letters, const TDigitSet& digits)
 {
     TStepKey joined = 0;
     for (std::size_t letter = 0; letter < 4; ++letter)
         joined += TStepKey{letters >> letter & 1u} << (3 * digits[letter]);
+    return joined;
+}
+
+// The step that joins those digits into absolute. Values and denominators of four digits stay
+// below 2^13. Inline: the tables take it for every line.
+inline TStepKey StepKeyOf(TStepKey joined, const TFraction& absolute)
+{
     return (joined << 13 | static_cast<std::uint32_t>(absolute.Num)) << 13 | static_cast<std::uint32_t>(absolute.Den);
+}
+
+// The step that joins the letters of digits into absolute.
+inline TStepKey StepKeyOf(std::uint8_t letters, const TDigitSet& digits, const TFraction& absolute)
+{
+    return StepKeyOf(JoinedDigits(letters, digits), absolute);
 }
 
 // The counts of lines whose answers are answers (sorted here), when every one of them passes

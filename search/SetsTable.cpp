@@ -150,8 +150,14 @@ private:
     TAnswerCounts CountsOfLane(const TDigitSet& digits, std::size_t lane)
     {
         FAnswers.clear();
+        if (FListedRoots[lane].empty())
+            return CountsOfAnswers(0, FAnswers, true);
         bool everyPassesThroughFraction = true;
         const std::size_t pattern = DigitPatternOf(digits);
+        // The digits each set of letters joins, for the steps' keys.
+        std::array<TStepKey, 16> joined;
+        for (std::uint8_t letters = 0; letters < joined.size(); ++letters)
+            joined[letters] = JoinedDigits(letters, digits);
         for (const auto [root, whole] : FListedRoots[lane]) {
             if (FInOrder) {
                 // An earlier defined form of the same calculation is listed instead of this
@@ -172,9 +178,9 @@ private:
                 const std::int32_t den = std::abs(std::int32_t{FValues[node].Den[lane]});
                 const std::int32_t divisor = den == 1 ? 1 : std::gcd(num, den);  // most steps are whole
                 passesThroughFraction = passesThroughFraction || den != divisor;
-                key[step] = StepKeyOf(FSteps.Letters[node], digits, TFraction{num / divisor, den / divisor});
+                key[step] = StepKeyOf(joined[FSteps.Letters[node]], TFraction{num / divisor, den / divisor});
             }
-            key[2] = StepKeyOf(0xF, digits, TFraction{whole, 1});
+            key[2] = StepKeyOf(joined[0xF], TFraction{whole, 1});
             std::sort(key.begin(), key.end());
             FAnswers.push_back(key);
             everyPassesThroughFraction = everyPassesThroughFraction && passesThroughFraction;
