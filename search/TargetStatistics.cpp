@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 
 #include "arith/ZelkaErrors.h"
 #include "search/DigitSets.h"
@@ -60,10 +61,12 @@ void HandOverTallies(std::int32_t min, std::span<const TTally> tallies, const TT
     }
 }
 
-// Marks, for each lane of one batch, every target offset (and the spare place) that a root
-// makes there: madeBy holds wordCount words a lane, a bit for each. The roots are computed a
+// Marks which lanes of one batch make each target: lanesMaking[offset] holds a bit for each
+// lane (lane i is bit i) whose set makes target min + offset, and the entry after the
+// targets', the spare place, the lanes of the roots not in range. The roots are computed a
 // piece at a time from the nodes below them and screened in all lanes at once
-// (ScreenLaneRoots); each root then marks one bit in every lane, without a branch.
+// (ScreenLaneRoots); each root then marks its lane's bit at its offset in every lane, without
+// a branch: the bit is a constant for each of the sixteen lanes, so a mark is one instruction.
 class TTargetMarker {
 public:
     TTargetMarker(const TQuickCatalogue& catalogue, std::int32_t min, std::int32_t max, bool valueItself)
@@ -71,9 +74,8 @@ public:
     {
     }
 
-    void Mark(const TLaneDigitSets& batch, std::size_t wordCount, std::vector<std::uint64_t>& madeBy)
+    void Mark(const TLaneDigitSets& batch, std::span<TLaneBits> lanesMaking)
     {
-        std::fill(madeBy.begin(), madeBy.end(), 0);
         EvaluateLanes(FKernel, FCatalogue, batch, FValues);
         for (std::size_t first = FCatalogue.FirstRoot(); first < FCatalogue.NodeCount(); first += PieceSize) {
             const std::size_t count = std::min(PieceSize, FCatalogue.NodeCount() - first);
@@ -82,10 +84,8 @@ public:
             EvaluateLaneNodes(FKernel, FCatalogue, FValues, first, roots);
             ScreenLaneRoots(roots, FMin, FMax, FValueItself, offsets);
             for (const TLaneOffsets& root : offsets)
-                for (std::size_t lane = 0; lane < LaneCount; ++lane) {
-                    const auto offset = static_cast<std::size_t>(root[lane]);
-                    madeBy[lane * wordCount + offset / 64] |= std::uint64_t{1} << (offset % 64);
-                }
+                for (std::size_t lane = 0; lane < LaneCount; ++lane)
+                    lanesMaking[static_cast<std::size_t>(root[lane])] |= static_cast<TLaneBits>(1u << lane);
         }
     }
 
@@ -103,6 +103,33 @@ private:
     std::array<TLaneOffsets, PieceSize> FOffsets;
 };
 
+// lanesMaking for targetCount targets and the spare entry, in whole words of four.
+std::vector<TLaneBits> StartLanesMaking(std::size_t targetCount)
+{
+    return std::vector<TLaneBits>((targetCount + 1 + 3) / 4 * 4);
+}
+
+// Calls made(offset, lanes) for each target offset that some of the lanes in laneMask make,
+// with those lanes, and clears lanesMaking (from StartLanesMaking) for the next batch. Most
+// targets are made by no lane of a batch: they are passed over four at a time, as one 64-bit
+// word. The spare entry must be cleared first.
+template <typename TMade>
+void ForEachTargetMade(std::span<TLaneBits> lanesMaking, TLaneBits laneMask, TMade made)
+{
+    for (std::size_t first = 0; first < lanesMaking.size(); first += 4) {
+        std::uint64_t four;
+        std::memcpy(&four, lanesMaking.data() + first, sizeof four);
+        if (four == 0)
+            continue;
+        for (std::size_t offset = first; offset < first + 4; ++offset) {
+            const auto lanes = static_cast<TLaneBits>(lanesMaking[offset] & laneMask);
+            lanesMaking[offset] = 0;
+            if (lanes != 0)
+                made(offset, lanes);
+        }
+    }
+}
+
 }  // namespace
 
 void CountTargets(std::int32_t min, std::int32_t max, const TTargetCountsSink& onCounts)
@@ -112,28 +139,34 @@ void CountTargets(std::int32_t min, std::int32_t max, const TTargetCountsSink& o
         return;
     // The whole catalogue is evaluated for LaneCount sets at once, one in each lane
     // (LaneEvaluation.cpp), and every root is screened in all lanes at once (TTargetMarker).
-    // A set counts once for a target however many of its expressions make it: madeBy holds
-    // a bit for each target each lane's set makes, and one spare bit where the roots not
-    // listed are marked, so that marking takes no branch.
-    const std::size_t wordCount = (counts.size() + 1 + 63) / 64;
-    std::vector<std::uint64_t> madeBy(LaneCount * wordCount);
+    // A set counts once for a target however many of its expressions make it: lanesMaking
+    // holds a bit for each lane whose set makes each target, and a spare entry where the roots
+    // not in range are marked, so that marking takes no branch.
+    std::vector<TLaneBits> lanesMaking = StartLanesMaking(counts.size());
     TTargetMarker marker(TQuickCatalogue::Instance(), min, max, false);
     for (std::size_t first = 0; first < DigitSetCount; first += LaneCount) {
         const std::size_t laneCount = std::min(LaneCount, DigitSetCount - first);
         TLaneDigitSets batch;
         for (std::size_t lane = 0; lane < LaneCount; ++lane)
             batch[lane] = AllDigitSets[first + std::min(lane, laneCount - 1)];  // spare lanes repeat the last set
-        marker.Mark(batch, wordCount, madeBy);
-        for (std::size_t lane = 0; lane < laneCount; ++lane) {
-            const std::int32_t strings = StringCountOfSet(batch[lane]);
-            madeBy[lane * wordCount + counts.size() / 64] &= ~(std::uint64_t{1} << (counts.size() % 64));  // the spare
-            for (std::size_t word = 0; word < wordCount; ++word)
-                for (std::uint64_t bits = madeBy[lane * wordCount + word]; bits != 0; bits &= bits - 1) {
-                    TTally& count = counts[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
-                    ++count.Sets;
-                    count.Strings = static_cast<std::uint16_t>(count.Strings + strings);
-                }
-        }
+        marker.Mark(batch, lanesMaking);
+        lanesMaking[counts.size()] = 0;  // the spare
+        // The strings of the sets in any eight lanes, by the lanes' bits: the strings of the
+        // lanes in a mask are stringsOfByte[0][low byte] + stringsOfByte[1][high byte].
+        std::array<std::uint16_t, LaneCount> stringsOfLane{};
+        for (std::size_t lane = 0; lane < laneCount; ++lane)
+            stringsOfLane[lane] = static_cast<std::uint16_t>(StringCountOfSet(batch[lane]));
+        std::array<std::array<std::uint16_t, 256>, 2> stringsOfByte{};
+        for (std::size_t half = 0; half < 2; ++half)
+            for (std::size_t bits = 1; bits < 256; ++bits)
+                stringsOfByte[half][bits] = static_cast<std::uint16_t>(
+                    stringsOfByte[half][bits & (bits - 1)] + stringsOfLane[8 * half + static_cast<std::size_t>(std::countr_zero(bits))]);
+        const auto laneMask = static_cast<TLaneBits>((1u << laneCount) - 1);
+        ForEachTargetMade(lanesMaking, laneMask, [&](std::size_t offset, TLaneBits lanes) {
+            TTally& count = counts[offset];
+            count.Sets = static_cast<std::uint16_t>(count.Sets + std::popcount(lanes));
+            count.Strings = static_cast<std::uint16_t>(count.Strings + stringsOfByte[0][lanes & 0xFF] + stringsOfByte[1][lanes >> 8]);
+        });
     }
     HandOverTallies(min, counts, onCounts);
 }
@@ -145,9 +178,9 @@ void CountTargetsInOrder(std::int32_t min, std::int32_t max, const TTargetCounts
         return;
     // The strings set by set, each set's distinct orders of its digits in turn, so that a set's
     // strings come together; they are evaluated sixteen at once as the sets are in
-    // CountTargets, with the value itself screened. madeBy marks each lane's string's targets
-    // as there; madeBySet gathers the targets of the strings of one set, counted when the
-    // next set begins.
+    // CountTargets, with the value itself screened, and marked as there. A target's set is
+    // counted at the first of its strings that makes it: lastSet remembers, for each target,
+    // the last set counted (plus one, so that zero is none).
     struct TString {
         TDigitSet Digits;
         std::uint16_t Set;
@@ -160,41 +193,29 @@ void CountTargetsInOrder(std::int32_t min, std::int32_t max, const TTargetCounts
             strings.push_back({digits, static_cast<std::uint16_t>(set)});
         while (std::next_permutation(digits.begin(), digits.end()));
     }
-    const std::size_t wordCount = (counts.size() + 1 + 63) / 64;
-    const std::size_t spareWord = counts.size() / 64;
-    const std::uint64_t spareBit = std::uint64_t{1} << (counts.size() % 64);
-    std::vector<std::uint64_t> madeBy(LaneCount * wordCount), madeBySet(wordCount);
-    const auto countSet = [&] {
-        madeBySet[spareWord] &= ~spareBit;
-        for (std::size_t word = 0; word < wordCount; ++word) {
-            for (std::uint64_t bits = madeBySet[word]; bits != 0; bits &= bits - 1)
-                ++counts[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))].Sets;
-            madeBySet[word] = 0;
-        }
-    };
+    std::vector<TLaneBits> lanesMaking = StartLanesMaking(counts.size());
+    std::vector<std::uint16_t> lastSet(counts.size());
     TTargetMarker marker(InOrderCatalogue(), min, max, true);
-    std::size_t currentSet = 0;
     for (std::size_t first = 0; first < strings.size(); first += LaneCount) {
         const std::size_t laneCount = std::min(LaneCount, strings.size() - first);
         TLaneDigitSets batch;
         for (std::size_t lane = 0; lane < LaneCount; ++lane)
             batch[lane] = strings[first + std::min(lane, laneCount - 1)].Digits;  // spare lanes repeat the last
-        marker.Mark(batch, wordCount, madeBy);
-        for (std::size_t lane = 0; lane < laneCount; ++lane) {
-            if (strings[first + lane].Set != currentSet) {
-                countSet();
-                currentSet = strings[first + lane].Set;
+        marker.Mark(batch, lanesMaking);
+        lanesMaking[counts.size()] = 0;  // the spare
+        const auto laneMask = static_cast<TLaneBits>((1u << laneCount) - 1);
+        ForEachTargetMade(lanesMaking, laneMask, [&](std::size_t offset, TLaneBits lanes) {
+            TTally& count = counts[offset];
+            count.Strings = static_cast<std::uint16_t>(count.Strings + std::popcount(lanes));
+            for (unsigned bits = lanes; bits != 0; bits &= bits - 1) {
+                const auto set = static_cast<std::uint16_t>(strings[first + static_cast<std::size_t>(std::countr_zero(bits))].Set + 1);
+                if (lastSet[offset] != set) {
+                    lastSet[offset] = set;
+                    ++count.Sets;
+                }
             }
-            madeBy[lane * wordCount + spareWord] &= ~spareBit;
-            for (std::size_t word = 0; word < wordCount; ++word) {
-                const std::uint64_t made = madeBy[lane * wordCount + word];
-                madeBySet[word] |= made;
-                for (std::uint64_t bits = made; bits != 0; bits &= bits - 1)
-                    ++counts[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))].Strings;
-            }
-        }
+        });
     }
-    countSet();
     HandOverTallies(min, counts, onCounts);
 }
 
