@@ -2,8 +2,13 @@
 // compiler turns into SIMD code (see bench/search_bench.cpp).
 #include "search/RootScreening.h"
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
+
+#if ZELKA_SIMD && defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace zelka {
 
@@ -43,9 +48,10 @@ ZELKA_ALSO_FOR_AVX2 std::uint32_t ScreenRoots(std::span<const TUnreducedFraction
     return valueBits;
 }
 
-// ScreenRoots' test lane by lane, a loop the compiler turns into SIMD code as well.
-ZELKA_ALSO_FOR_AVX2 void ScreenLaneRoots(std::span<const TLaneValue> rootValues, std::int32_t min, std::int32_t max,
-                                         bool valueItself, std::span<TLaneOffsets> offsets)
+// ScreenRoots' test lane by lane, a loop the compiler turns into SIMD code as well: the plain
+// way, which ScreenLaneRoots' AVX2 code is held to.
+void PlainScreenLaneRoots(std::span<const TLaneValue> rootValues, std::int32_t min, std::int32_t max, bool valueItself,
+                          std::span<TLaneOffsets> offsets)
 {
     const TLaneValue* __restrict roots = rootValues.data();
     TLaneOffsets* __restrict offsetsOf = offsets.data();
@@ -64,6 +70,75 @@ ZELKA_ALSO_FOR_AVX2 void ScreenLaneRoots(std::span<const TLaneValue> rootValues,
             offsetsOf[root][lane] = static_cast<std::int16_t>(inRange ? whole - min : spare);
         }
     }
+}
+
+#if ZELKA_SIMD && defined(__x86_64__) && defined(__GNUC__)
+
+namespace {
+
+// The same steps in AVX2 instructions, eight lanes in 32 bits at a time, in half the
+// instructions the compiler's code takes. The two halves of sixteen 16-bit lanes, widened.
+__attribute__((target("avx2"))) __m256i LowHalf(__m256i lanes)
+{
+    return _mm256_cvtepi16_epi32(_mm256_castsi256_si128(lanes));
+}
+
+__attribute__((target("avx2"))) __m256i HighHalf(__m256i lanes)
+{
+    return _mm256_cvtepi16_epi32(_mm256_extracti128_si256(lanes, 1));
+}
+
+// Sixteen 32-bit lanes, as two halves, narrowed to 16 bits in their order: the packing works
+// within each 128-bit half, and the permutation puts the quarters back in order.
+__attribute__((target("avx2"))) __m256i Narrowed(__m256i low, __m256i high)
+{
+    return _mm256_permute4x64_epi64(_mm256_packs_epi32(low, high), 0b11'01'10'00);
+}
+
+__attribute__((target("avx2"))) void ScreenLaneRootsAvx2(std::span<const TLaneValue> rootValues, std::int32_t min,
+                                                         std::int32_t max, bool valueItself,
+                                                         std::span<TLaneOffsets> offsets)
+{
+    const __m256i one = _mm256_set1_epi32(1), least = _mm256_set1_epi32(min), most = _mm256_set1_epi32(max);
+    const __m256i spare = _mm256_set1_epi16(static_cast<std::int16_t>(max - min + 1));
+    for (std::size_t root = 0; root < rootValues.size(); ++root) {
+        const __m256i num = _mm256_load_si256(reinterpret_cast<const __m256i*>(rootValues[root].Num.data()));
+        const __m256i den = _mm256_load_si256(reinterpret_cast<const __m256i*>(rootValues[root].Den.data()));
+        // The value itself moves the denominator's sign to the numerator (a zero denominator
+        // gives zero, which the test below drops).
+        const __m256i numerator = valueItself ? _mm256_sign_epi16(num, den) : _mm256_abs_epi16(num);
+        const __m256i denominator = _mm256_abs_epi16(den);
+        std::array<__m256i, 2> offset, inRange;
+        for (std::size_t half = 0; half < 2; ++half) {
+            const __m256i n = half == 0 ? LowHalf(numerator) : HighHalf(numerator);
+            const __m256i d = half == 0 ? LowHalf(denominator) : HighHalf(denominator);
+            const __m256 quotient = _mm256_div_ps(_mm256_cvtepi32_ps(n), _mm256_cvtepi32_ps(_mm256_max_epi32(d, one)));
+            const __m256i whole = _mm256_cvttps_epi32(quotient);
+            const __m256i exact = _mm256_castps_si256(_mm256_cmp_ps(_mm256_cvtepi32_ps(whole), quotient, _CMP_EQ_OQ));
+            const __m256i outside = _mm256_or_si256(_mm256_cmpgt_epi32(least, whole), _mm256_cmpgt_epi32(whole, most));
+            offset[half] = _mm256_sub_epi32(whole, least);
+            inRange[half] = _mm256_andnot_si256(outside, exact);
+        }
+        // Offsets of lanes out of range may not fit in 16 bits: the spare replaces them.
+        const __m256i defined = _mm256_xor_si256(_mm256_cmpeq_epi16(den, _mm256_setzero_si256()), _mm256_set1_epi16(-1));
+        const __m256i listed = _mm256_and_si256(Narrowed(inRange[0], inRange[1]), defined);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(offsets[root].data()),
+                            _mm256_blendv_epi8(spare, Narrowed(offset[0], offset[1]), listed));
+    }
+}
+
+}  // namespace
+
+#endif
+
+void ScreenLaneRoots(std::span<const TLaneValue> rootValues, std::int32_t min, std::int32_t max, bool valueItself,
+                     std::span<TLaneOffsets> offsets)
+{
+#if ZELKA_SIMD && defined(__x86_64__) && defined(__GNUC__)
+    if (__builtin_cpu_supports("avx2"))
+        return ScreenLaneRootsAvx2(rootValues, min, max, valueItself, offsets);
+#endif
+    PlainScreenLaneRoots(rootValues, min, max, valueItself, offsets);
 }
 
 // Products stay below 6561 * 6561, well inside 32 bits. For one value, the usual table at a

@@ -31,6 +31,9 @@ std::uint32_t ScreenRoots(std::span<const TUnreducedFraction> rootValues, std::s
 using TLaneOffsets = std::array<std::int16_t, LaneCount>;
 void ScreenLaneRoots(std::span<const TLaneValue> roots, std::int32_t min, std::int32_t max, bool valueItself,
                      std::span<TLaneOffsets> offsets);
+// The same, the plain way, which the tests hold ScreenLaneRoots' AVX2 code to.
+void PlainScreenLaneRoots(std::span<const TLaneValue> roots, std::int32_t min, std::int32_t max, bool valueItself,
+                          std::span<TLaneOffsets> offsets);
 
 // A cheaper first test for when few roots are in range: inRange[k][lane] := 1 in each lane
 // where roots[k] is defined and its absolute value (or with valueItself its value), whole or
