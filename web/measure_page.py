@@ -14,6 +14,7 @@ import shutil
 import statistics
 import subprocess
 import tempfile
+import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -100,11 +101,13 @@ def StartBrowser(profile):
 
 
 # The first right press on a page opened in a new browser: a page opened again in the same
-# browser would find the WebAssembly compiled and optimised on the last opening.
-def FirstPressTime(profile):
+# browser would find the WebAssembly compiled and optimised on the last opening. The press
+# comes as soon as the page is usable, or after a pause, as a person's would.
+def FirstPressTime(profile, pause=0.0):
     driver = StartBrowser(profile)
     try:
         Open(driver)
+        time.sleep(pause)
         return PressTimes(driver, MouseButton.RIGHT)[0]
     finally:
         driver.quit()
@@ -117,6 +120,8 @@ def main():
     try:
         first = Summary("first right press after opening to the 715 survey lines in the text area",
                         [FirstPressTime(f"{profile}/{opening}") for opening in range(OPENINGS)])
+        firstAfterPause = Summary("the same a second after opening",
+                                  [FirstPressTime(f"{profile}/paused-{opening}", 1.0) for opening in range(OPENINGS)])
         driver = StartBrowser(f"{profile}/main")
         try:
             Summary("opened from disk to usable", [Open(driver) for _ in range(OPENINGS)])
@@ -129,6 +134,8 @@ def main():
                 if button == MouseButton.RIGHT:
                     warm = stored
             Ratio("first right press against a later one", first / warm, FIRST_PRESS_RATIO_TARGET)
+            Ratio("first right press a second after opening against a later one", firstAfterPause / warm,
+                  FIRST_PRESS_RATIO_TARGET)
             page = Summary("survey in the page, the core's call alone",
                            [PageSurveyTime(driver) for _ in range(SURVEY_SAMPLES)])
         finally:
