@@ -112,15 +112,14 @@ template <char Op>
 void MarkValueRunPortable(const TCatalogueNode* nodes, const TLaneValue* v, std::size_t begin, std::size_t end,
                           std::int32_t value, bool valueItself, TLaneBits* masks)
 {
-    const std::uint32_t times = static_cast<std::uint16_t>(value);
     for (std::size_t node = begin; node < end; ++node) {
         TLaneValue x;
         CombinePortable<Op>(v[nodes[node].Left], v[nodes[node].Right], x);
         TLaneBits mask = 0;
         for (std::size_t lane = 0; lane < LaneCount; ++lane) {
-            const std::int16_t target = Lane(Bits(x.Den[lane]) * times);
-            const bool equal = x.Num[lane] == target || (!valueItself && x.Num[lane] == Lane(0u - Bits(target)));
-            if (equal && x.Den[lane] != 0)
+            const std::int32_t num = x.Num[lane], den = x.Den[lane];
+            const std::int32_t numerator = valueItself ? (den < 0 ? -num : num) : std::abs(num);
+            if (den != 0 && numerator == value * std::abs(den))
                 mask = static_cast<TLaneBits>(mask | 1u << lane);
         }
         masks[node - begin] = mask;
@@ -202,7 +201,7 @@ template <char Op>
 void MarkValueRunSse2(const TCatalogueNode* nodes, const TLaneValue* v, std::size_t begin, std::size_t end,
                       std::int32_t value, bool valueItself, TLaneBits* masks)
 {
-    const __m128i times = _mm_set1_epi16(static_cast<std::int16_t>(static_cast<std::uint16_t>(value)));
+    const __m128i times = _mm_set1_epi16(static_cast<std::int16_t>(value));
     const __m128i zero = _mm_setzero_si128();
     for (std::size_t node = begin; node < end; ++node) {
         const TLaneValue &l = v[nodes[node].Left], &r = v[nodes[node].Right];
@@ -211,10 +210,18 @@ void MarkValueRunSse2(const TCatalogueNode* nodes, const TLaneValue* v, std::siz
             __m128i num, den;
             const std::size_t first = 8 * half;
             CombineSse2<Op>(Load(l.Num, first), Load(l.Den, first), Load(r.Num, first), Load(r.Den, first), num, den);
-            const __m128i target = _mm_mullo_epi16(den, times);
-            __m128i equal = _mm_cmpeq_epi16(num, target);
-            if (!valueItself)
-                equal = _mm_or_si128(equal, _mm_cmpeq_epi16(num, _mm_sub_epi16(zero, target)));
+            // x with the sign of s moved onto it, or x's absolute value: (x ^ m) - m for the
+            // mask m of all ones where s is negative.
+            const auto signedBy = [](__m128i x, __m128i s) {
+                const __m128i negative = _mm_srai_epi16(s, 15);
+                return _mm_sub_epi16(_mm_xor_si128(x, negative), negative);
+            };
+            const __m128i numerator = signedBy(num, valueItself ? den : num);
+            const __m128i denominator = signedBy(den, den);
+            // value * |den| in 32 bits, as its low and high halves: equal to the numerator when
+            // the low half is and the high half is zero.
+            const __m128i low = _mm_mullo_epi16(denominator, times), high = _mm_mulhi_epi16(denominator, times);
+            const __m128i equal = _mm_and_si128(_mm_cmpeq_epi16(numerator, low), _mm_cmpeq_epi16(high, zero));
             passed[half] = _mm_andnot_si128(_mm_cmpeq_epi16(den, zero), equal);
         }
         // All-ones or zero in each 16-bit lane, packed to a byte each: one bit a lane.
@@ -285,15 +292,19 @@ __attribute__((target("avx2"))) void MarkValueRunAvx2(const TCatalogueNode* node
                                                       std::size_t begin, std::size_t end, std::int32_t value,
                                                       bool valueItself, TLaneBits* masks)
 {
-    const __m256i times = _mm256_set1_epi16(static_cast<std::int16_t>(static_cast<std::uint16_t>(value)));
+    const __m256i times = _mm256_set1_epi16(static_cast<std::int16_t>(value));
     const __m256i zero = _mm256_setzero_si256();
     for (std::size_t node = begin; node < end; ++node) {
         __m256i num, den;
         CombineAvx2<Op>(v[nodes[node].Left], v[nodes[node].Right], num, den);
-        const __m256i target = _mm256_mullo_epi16(den, times);
-        // num = ±target exactly when |num| = |target|: neither is -32768, as |num| <= 6561.
-        const __m256i equal = valueItself ? _mm256_cmpeq_epi16(num, target)
-                                          : _mm256_cmpeq_epi16(_mm256_abs_epi16(num), _mm256_abs_epi16(target));
+        // The value itself moves the denominator's sign to the numerator (a zero denominator
+        // gives zero, which the last test drops).
+        const __m256i numerator = valueItself ? _mm256_sign_epi16(num, den) : _mm256_abs_epi16(num);
+        const __m256i denominator = _mm256_abs_epi16(den);
+        // value * |den| in 32 bits, as its low and high halves: equal to the numerator when
+        // the low half is and the high half is zero.
+        const __m256i low = _mm256_mullo_epi16(denominator, times), high = _mm256_mulhi_epi16(denominator, times);
+        const __m256i equal = _mm256_and_si256(_mm256_cmpeq_epi16(numerator, low), _mm256_cmpeq_epi16(high, zero));
         const __m256i passed = _mm256_andnot_si256(_mm256_cmpeq_epi16(den, zero), equal);
         // Packed to a byte a lane within each 128-bit half, as quarters 0 to 3: lanes 0 to 7 in
         // quarters 0 and 1, lanes 8 to 15 in 2 and 3; quarters 0 and 2 brought together give

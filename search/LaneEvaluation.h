@@ -68,11 +68,11 @@ void MarkVisitChunk(TLaneKernel kernel, const TQuickCatalogue& catalogue, const 
 // One bit for each lane: lane i is bit i.
 using TLaneBits = std::uint16_t;
 
-// For every root: rootMasks[root] := the bits of the lanes where the root may be defined with
-// value value itself (valueItself) or with absolute value value: set in every lane where it
-// is, and rarely in one where it is not (the test works modulo 2^16), so a set bit needs the
-// exact test. The roots are computed as they are tested, never stored: the tables' first
-// test at one value. rootMasks holds TemplateCount() entries.
+// For every root: rootMasks[root] := the bits of exactly the lanes where the root is defined
+// with value value itself (valueItself) or with absolute value value, for a value from
+// BoundMin to BoundMax: its values and denominators are exact in 16 bits, and value times a
+// denominator is taken in 32. The roots are computed as they are tested, never stored: the
+// tables' test at one value. rootMasks holds TemplateCount() entries.
 void MarkRootsOfValue(TLaneKernel kernel, const TQuickCatalogue& catalogue, const TLaneValues& values,
                       std::int32_t value, bool valueItself, std::span<TLaneBits> rootMasks);
 

@@ -94,20 +94,22 @@ public:
 
 private:
     // One value, the usual table at a target: each root is computed and tested in all lanes
-    // at once, leaving a bit for each lane that passed (MarkRootsOfValue).
+    // at once, leaving a bit for each lane where it has the value (MarkRootsOfValue, exact).
     void ListRootsOfValue(const TLaneDigitSets& batch, std::size_t laneCount)
     {
         EvaluateLanes(SearchLaneKernel(), FCatalogue, batch, FValues);
         MarkRootsOfValue(SearchLaneKernel(), FCatalogue, FValues, FMin, FInOrder,
                          std::span(FRootMasks).first(FCatalogue.TemplateCount()));
-        // Most roots pass in no lane: they are passed over four at a time, as one 64-bit word
-        // (little-endian, as x86-64 and WebAssembly are: root + bit / 16, lane bit % 16).
+        const auto laneMask = static_cast<std::uint64_t>((1u << laneCount) - 1) * 0x0001'0001'0001'0001u;
+        // Most roots have the value in no lane: they are passed over four at a time, as one
+        // 64-bit word (little-endian, as x86-64 and WebAssembly are: root + bit / 16, lane
+        // bit % 16), the spare lanes left out.
         for (std::size_t root = 0; root < FRootMasks.size(); root += 4) {
             std::uint64_t four = 0;
             std::memcpy(&four, FRootMasks.data() + root, sizeof four);
-            for (; four != 0; four &= four - 1) {
+            for (four &= laneMask; four != 0; four &= four - 1) {
                 const auto bit = static_cast<std::size_t>(std::countr_zero(four));
-                ListIfInRange(root + bit / 16, bit % 16, laneCount);
+                FListedRoots[bit % 16].push_back({static_cast<std::uint16_t>(root + bit / 16), FMin});
             }
         }
     }
@@ -161,7 +163,7 @@ private:
         for (const auto [root, whole] : FListedRoots[lane]) {
             if (FInOrder) {
                 // An earlier defined form of the same calculation is listed instead of this
-                // one (the value itself is in range, as ListIfInRange tested).
+                // one (the value itself is in range, as the listing tested).
                 const auto defined = [&](std::uint16_t earlier) {
                     return LaneRootValue(FCatalogue, FValues, earlier, lane).Den != 0;
                 };

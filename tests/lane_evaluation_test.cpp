@@ -149,44 +149,37 @@ TEST(LaneEvaluationTest, MarksEveryTemplateOfTheValues)
     EXPECT_GT(rightMarks, 100000u);
 }
 
-// Every root of one value, itself or absolute, is marked in every lane by every kernel, and
-// the kernels mark alike: a bit for each exact value, and rarely one that equals only modulo
-// 2^16.
-TEST(LaneEvaluationTest, MarksEveryRootOfTheValueItselfOrAbsolute)
+// Exactly the roots of one value, itself or absolute, are marked, in every lane, by every
+// kernel, from 0 to the largest value, 6561 (whose products with a denominator need 32 bits).
+TEST(LaneEvaluationTest, MarksExactlyTheRootsOfTheValueItselfOrAbsolute)
 {
     const TQuickCatalogue& catalogue = TQuickCatalogue::Instance();
-    const std::span<const TLaneKernel> kernels = AvailableLaneKernels();
     TQuickCatalogue::TNodeValues one;
     TLaneValues lanes;
-    std::vector<TLaneBits> masks(catalogue.TemplateCount()), firstMasks;
-    std::size_t wrongMarks = 0, rightMarks = 0;
+    std::vector<TLaneBits> masks(catalogue.TemplateCount());
+    std::size_t marks = 0;
     for (int first = 0; first < 10000; first += 7 * static_cast<int>(LaneCount)) {
         const TLaneDigitSets sets = Batch(first);
         EvaluateLanes(TLaneKernel::Portable, catalogue, sets, lanes);
-        for (const std::int32_t value : {0, 10, 24, 6561, 65545})
-            for (const bool valueItself : {false, true}) {
-                for (const TLaneKernel kernel : kernels) {
+        for (const std::int32_t value : {0, 1, 10, 24, 6561})
+            for (const bool valueItself : {false, true})
+                for (const TLaneKernel kernel : AvailableLaneKernels()) {
                     MarkRootsOfValue(kernel, catalogue, lanes, value, valueItself, masks);
-                    if (kernel == kernels.front())
-                        firstMasks = masks;
-                    ASSERT_EQ(masks, firstMasks) << KernelName(kernel) << " at " << first << ", value " << value;
-                }
-                for (std::size_t lane = 0; lane < LaneCount; ++lane) {
-                    catalogue.Evaluate(sets[lane], one);
-                    for (std::size_t root = 0; root < catalogue.TemplateCount(); ++root) {
-                        const TUnreducedFraction& v = one[catalogue.FirstRoot() + root];
-                        const std::int64_t num = v.Den < 0 ? -std::int64_t{v.Num} : v.Num, den = std::abs(v.Den);
-                        const bool isValue = den != 0 && (valueItself ? num : std::abs(num)) == std::int64_t{value} * den;
-                        const bool marked = (masks[root] >> lane & 1) != 0;
-                        ASSERT_TRUE(marked || !isValue) << first + int(lane) << " root " << root << ", value " << value;
-                        rightMarks += isValue;
-                        wrongMarks += marked && !isValue;
+                    for (std::size_t lane = 0; lane < LaneCount; ++lane) {
+                        catalogue.Evaluate(sets[lane], one);
+                        for (std::size_t root = 0; root < catalogue.TemplateCount(); ++root) {
+                            const TUnreducedFraction& v = one[catalogue.FirstRoot() + root];
+                            const std::int64_t num = v.Den < 0 ? -std::int64_t{v.Num} : v.Num, den = std::abs(v.Den);
+                            const bool isValue = den != 0 && (valueItself ? num : std::abs(num)) == std::int64_t{value} * den;
+                            ASSERT_EQ((masks[root] >> lane & 1) != 0, isValue)
+                                << KernelName(kernel) << " at " << first + int(lane) << " root " << root << ", value "
+                                << value << (valueItself ? " itself" : "");
+                            marks += isValue;
+                        }
                     }
                 }
-            }
     }
-    EXPECT_GT(wrongMarks, 0u);  // 65545 looks like 10
-    EXPECT_GT(rightMarks, 10000u);
+    EXPECT_GT(marks, 10000u);
 }
 
 TEST(LaneEvaluationTest, DigitAboveNineRaisesInEveryKernel)
