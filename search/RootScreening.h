@@ -26,8 +26,9 @@ std::uint32_t ScreenRoots(std::span<const TUnreducedFraction> rootValues, std::s
 // The same test for roots of sixteen digit sets side by side, as EvaluateLaneNodes gives them,
 // of the absolute value or with valueItself of the value itself: offsets[k][lane] := the value
 // of roots[k] less min in each lane where it is a whole number from min to max, and
-// max - min + 1 in the others, so that a caller can mark each lane's values without a branch,
-// the others in one spare place.
+// max - min + 1 + lane in the others, so that a caller can mark each lane's values without a
+// branch, the others in a spare place of each lane's own (marks at one place depend on each
+// other, and would wait for each other).
 using TLaneOffsets = std::array<std::int16_t, LaneCount>;
 void ScreenLaneRoots(std::span<const TLaneValue> roots, std::int32_t min, std::int32_t max, bool valueItself,
                      std::span<TLaneOffsets> offsets);

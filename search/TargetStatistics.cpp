@@ -62,9 +62,9 @@ void HandOverTallies(std::int32_t min, std::span<const TTally> tallies, const TT
 }
 
 // Marks which lanes of one batch make each target: lanesMaking[offset] holds a bit for each
-// lane (lane i is bit i) whose set makes target min + offset, and the entry after the
-// targets', the spare place, the lanes of the roots not in range. The roots are computed a
-// piece at a time from the nodes below them and screened in all lanes at once
+// lane (lane i is bit i) whose set makes target min + offset, and the sixteen entries after
+// the targets', a spare place for each lane, the lanes of the roots not in range. The roots
+// are computed a piece at a time from the nodes below them and screened in all lanes at once
 // (ScreenLaneRoots); each root then marks its lane's bit at its offset in every lane, without
 // a branch: the bit is a constant for each of the sixteen lanes, so a mark is one instruction.
 class TTargetMarker {
@@ -103,16 +103,22 @@ private:
     std::array<TLaneOffsets, PieceSize> FOffsets;
 };
 
-// lanesMaking for targetCount targets and the spare entry, in whole words of four.
+// lanesMaking for targetCount targets and the lanes' spare places, in whole words of four.
 std::vector<TLaneBits> StartLanesMaking(std::size_t targetCount)
 {
-    return std::vector<TLaneBits>((targetCount + 1 + 3) / 4 * 4);
+    return std::vector<TLaneBits>((targetCount + LaneCount + 3) / 4 * 4);
+}
+
+// Clears the spare places, which count nothing.
+void ClearSpares(std::size_t targetCount, std::vector<TLaneBits>& lanesMaking)
+{
+    std::fill_n(lanesMaking.begin() + static_cast<std::ptrdiff_t>(targetCount), LaneCount, 0);
 }
 
 // Calls made(offset, lanes) for each target offset that some of the lanes in laneMask make,
 // with those lanes, and clears lanesMaking (from StartLanesMaking) for the next batch. Most
 // targets are made by no lane of a batch: they are passed over four at a time, as one 64-bit
-// word. The spare entry must be cleared first.
+// word. The spare places must be cleared first.
 template <typename TMade>
 void ForEachTargetMade(std::span<TLaneBits> lanesMaking, TLaneBits laneMask, TMade made)
 {
@@ -140,7 +146,7 @@ void CountTargets(std::int32_t min, std::int32_t max, const TTargetCountsSink& o
     // The whole catalogue is evaluated for LaneCount sets at once, one in each lane
     // (LaneEvaluation.cpp), and every root is screened in all lanes at once (TTargetMarker).
     // A set counts once for a target however many of its expressions make it: lanesMaking
-    // holds a bit for each lane whose set makes each target, and a spare entry where the roots
+    // holds a bit for each lane whose set makes each target, and spare places where the roots
     // not in range are marked, so that marking takes no branch.
     std::vector<TLaneBits> lanesMaking = StartLanesMaking(counts.size());
     TTargetMarker marker(TQuickCatalogue::Instance(), min, max, false);
@@ -150,7 +156,7 @@ void CountTargets(std::int32_t min, std::int32_t max, const TTargetCountsSink& o
         for (std::size_t lane = 0; lane < LaneCount; ++lane)
             batch[lane] = AllDigitSets[first + std::min(lane, laneCount - 1)];  // spare lanes repeat the last set
         marker.Mark(batch, lanesMaking);
-        lanesMaking[counts.size()] = 0;  // the spare
+        ClearSpares(counts.size(), lanesMaking);
         // The strings of the sets in any eight lanes, by the lanes' bits: the strings of the
         // lanes in a mask are stringsOfByte[0][low byte] + stringsOfByte[1][high byte].
         std::array<std::uint16_t, LaneCount> stringsOfLane{};
@@ -202,7 +208,7 @@ void CountTargetsInOrder(std::int32_t min, std::int32_t max, const TTargetCounts
         for (std::size_t lane = 0; lane < LaneCount; ++lane)
             batch[lane] = strings[first + std::min(lane, laneCount - 1)].Digits;  // spare lanes repeat the last
         marker.Mark(batch, lanesMaking);
-        lanesMaking[counts.size()] = 0;  // the spare
+        ClearSpares(counts.size(), lanesMaking);
         const auto laneMask = static_cast<TLaneBits>((1u << laneCount) - 1);
         ForEachTargetMade(lanesMaking, laneMask, [&](std::size_t offset, TLaneBits lanes) {
             TTally& count = counts[offset];
