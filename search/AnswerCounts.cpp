@@ -47,9 +47,7 @@ TAnswerKey AnswerKeyOf(std::string_view t, const TDigitSet& digits, bool& passes
             step.Steps[step.StepCount++] = StepKeyOf(step.Letters, digits, absolute);
             return step;
         });
-    TAnswerKey key = whole.Steps;
-    std::sort(key.begin(), key.end());
-    return key;
+    return SortedAnswerKey(whole.Steps[0], whole.Steps[1], whole.Steps[2]);
 }
 
 }  // namespace

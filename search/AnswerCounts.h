@@ -3,6 +3,7 @@
 // and a level from 1 (easy) to 5 (hard).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -50,6 +51,14 @@ inline TStepKey StepKeyOf(TStepKey joined, const TFraction& absolute)
 inline TStepKey StepKeyOf(std::uint8_t letters, const TDigitSet& digits, const TFraction& absolute)
 {
     return StepKeyOf(JoinedDigits(letters, digits), absolute);
+}
+
+// The key of an answer of these three steps, in any order: sorted without a branch (the
+// order of three steps is anyone's guess, and the tables sort thousands).
+inline TAnswerKey SortedAnswerKey(TStepKey a, TStepKey b, TStepKey c)
+{
+    const TStepKey low = std::min(a, b), high = std::max(a, b);
+    return {std::min(low, c), std::max(low, std::min(high, c)), std::max(high, c)};
 }
 
 // The counts of lines whose answers are answers (sorted here), when every one of them passes

@@ -172,7 +172,7 @@ private:
             } else if (FCatalogue.RepeatsRendering(FCatalogue.VisitOfRoot(root), pattern)) {
                 continue;  // listed once, as the first template that renders so
             }
-            TAnswerKey key;
+            std::array<TStepKey, 2> steps;
             bool passesThroughFraction = false;
             for (std::size_t step = 0; step < 2; ++step) {
                 const std::uint16_t node = FSteps.InnerSteps[root][step];
@@ -180,11 +180,9 @@ private:
                 const std::int32_t den = std::abs(std::int32_t{FValues[node].Den[lane]});
                 const std::int32_t divisor = den == 1 ? 1 : std::gcd(num, den);  // most steps are whole
                 passesThroughFraction = passesThroughFraction || den != divisor;
-                key[step] = StepKeyOf(joined[FSteps.Letters[node]], TFraction{num / divisor, den / divisor});
+                steps[step] = StepKeyOf(joined[FSteps.Letters[node]], TFraction{num / divisor, den / divisor});
             }
-            key[2] = StepKeyOf(joined[0xF], TFraction{whole, 1});
-            std::sort(key.begin(), key.end());
-            FAnswers.push_back(key);
+            FAnswers.push_back(SortedAnswerKey(steps[0], steps[1], StepKeyOf(joined[0xF], TFraction{whole, 1})));
             everyPassesThroughFraction = everyPassesThroughFraction && passesThroughFraction;
         }
         return CountsOfAnswers(static_cast<std::int32_t>(FAnswers.size()), FAnswers, everyPassesThroughFraction);
