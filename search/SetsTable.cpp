@@ -74,8 +74,13 @@ public:
     TBatchCounter(const TQuickCatalogue& catalogue, bool inOrder, std::int32_t min, std::int32_t max)
         : FCatalogue(catalogue), FInOrder(inOrder), FMin(min), FMax(max), FSteps(AnswerStepsOf(catalogue))
     {
-        if (inOrder)
+        if (inOrder) {
             FEarlierForms = EarlierFormsOfSameFunction(catalogue);
+            for (std::size_t root = 0; root < FEarlierForms.size(); ++root)
+                if (!FEarlierForms[root].empty())
+                    FFormsWithEarlierOnes.push_back(static_cast<std::uint16_t>(root));
+            FEarlierMarked.resize(FFormsWithEarlierOnes.size());
+        }
         if (min == max)
             FRootMasks.resize((catalogue.TemplateCount() + 3) / 4 * 4);  // whole words of four
     }
@@ -100,6 +105,8 @@ private:
         EvaluateLanes(SearchLaneKernel(), FCatalogue, batch, FValues);
         MarkRootsOfValue(SearchLaneKernel(), FCatalogue, FValues, FMin, FInOrder,
                          std::span(FRootMasks).first(FCatalogue.TemplateCount()));
+        if (FInOrder)
+            LeaveOutLaterForms();
         const auto laneMask = static_cast<std::uint64_t>((1u << laneCount) - 1) * 0x0001'0001'0001'0001u;
         // Most roots have the value in no lane: they are passed over four at a time, as one
         // 64-bit word (little-endian, as x86-64 and WebAssembly are: root + bit / 16, lane
@@ -112,6 +119,21 @@ private:
                 FListedRoots[bit % 16].push_back({static_cast<std::uint16_t>(root + bit / 16), FMin});
             }
         }
+    }
+
+    // Under the ticket rule a calculation is listed as its first form defined for the digits.
+    // Where an earlier form of the same calculation is defined it has the same value, so it is
+    // marked too: a form is left out in the lanes where an earlier one is marked. Only a few
+    // forms have earlier ones; their marks are read before any is changed.
+    void LeaveOutLaterForms()
+    {
+        for (std::size_t k = 0; k < FFormsWithEarlierOnes.size(); ++k) {
+            FEarlierMarked[k] = 0;
+            for (const std::uint16_t earlier : FEarlierForms[FFormsWithEarlierOnes[k]])
+                FEarlierMarked[k] = static_cast<TLaneBits>(FEarlierMarked[k] | FRootMasks[earlier]);
+        }
+        for (std::size_t k = 0; k < FFormsWithEarlierOnes.size(); ++k)
+            FRootMasks[FFormsWithEarlierOnes[k]] &= static_cast<TLaneBits>(~FEarlierMarked[k]);
     }
 
     // A range: the roots are computed a piece at a time, each piece tested in all lanes at once.
@@ -145,8 +167,14 @@ private:
         const std::int32_t signedNum = value.Den < 0 ? -value.Num : value.Num;
         const std::int32_t num = FInOrder ? signedNum : std::abs(signedNum);
         const std::int32_t den = std::abs(value.Den);
-        if (lane < laneCount && den != 0 && num % den == 0 && num / den >= FMin && num / den <= FMax)
-            FListedRoots[lane].push_back({static_cast<std::uint16_t>(root), num / den});
+        if (lane >= laneCount || den == 0 || num % den != 0 || num / den < FMin || num / den > FMax)
+            return;
+        // Under the ticket rule, an earlier defined form of the same calculation is listed
+        // instead.
+        const auto defined = [&](std::uint16_t earlier) { return LaneRootValue(FCatalogue, FValues, earlier, lane).Den != 0; };
+        if (FInOrder && std::any_of(FEarlierForms[root].begin(), FEarlierForms[root].end(), defined))
+            return;
+        FListedRoots[lane].push_back({static_cast<std::uint16_t>(root), num / den});
     }
 
     TAnswerCounts CountsOfLane(const TDigitSet& digits, std::size_t lane)
@@ -161,17 +189,10 @@ private:
         for (std::uint8_t letters = 0; letters < joined.size(); ++letters)
             joined[letters] = JoinedDigits(letters, digits);
         for (const auto [root, whole] : FListedRoots[lane]) {
-            if (FInOrder) {
-                // An earlier defined form of the same calculation is listed instead of this
-                // one (the value itself is in range, as the listing tested).
-                const auto defined = [&](std::uint16_t earlier) {
-                    return LaneRootValue(FCatalogue, FValues, earlier, lane).Den != 0;
-                };
-                if (std::any_of(FEarlierForms[root].begin(), FEarlierForms[root].end(), defined))
-                    continue;
-            } else if (FCatalogue.RepeatsRendering(FCatalogue.VisitOfRoot(root), pattern)) {
-                continue;  // listed once, as the first template that renders so
-            }
+            // The catalogue lists each rendering once, as the first template that renders so
+            // (the ticket rule's forms were left out as they were listed).
+            if (!FInOrder && FCatalogue.RepeatsRendering(FCatalogue.VisitOfRoot(root), pattern))
+                continue;
             std::array<TStepKey, 2> steps;
             bool passesThroughFraction = false;
             for (std::size_t step = 0; step < 2; ++step) {
@@ -193,7 +214,11 @@ private:
     std::int32_t FMin;
     std::int32_t FMax;
     TAnswerSteps FSteps;
-    std::vector<std::vector<std::uint16_t>> FEarlierForms;  // under the ticket rule
+    // Under the ticket rule: each root's earlier forms of the same calculation, the roots that
+    // have any, and for those the lanes where one is marked.
+    std::vector<std::vector<std::uint16_t>> FEarlierForms;
+    std::vector<std::uint16_t> FFormsWithEarlierOnes;
+    std::vector<TLaneBits> FEarlierMarked;
     TLaneValues FValues;  // the nodes below the roots
     std::vector<TLaneBits> FRootMasks;  // for one value
     // For a range: a piece of the roots, and which are in range.
