@@ -129,6 +129,8 @@ private:
     {
         for (std::size_t k = 0; k < FFormsWithEarlierOnes.size(); ++k) {
             FEarlierMarked[k] = 0;
+            if (FRootMasks[FFormsWithEarlierOnes[k]] == 0)
+                continue;  // most forms have the value in no lane
             for (const std::uint16_t earlier : FEarlierForms[FFormsWithEarlierOnes[k]])
                 FEarlierMarked[k] = static_cast<TLaneBits>(FEarlierMarked[k] | FRootMasks[earlier]);
         }
