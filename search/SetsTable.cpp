@@ -123,8 +123,9 @@ private:
 
     // Under the ticket rule a calculation is listed as its first form defined for the digits.
     // Where an earlier form of the same calculation is defined it has the same value, so it is
-    // marked too: a form is left out in the lanes where an earlier one is marked. Only a few
-    // forms have earlier ones; their marks are read before any is changed.
+    // marked too: a form is left out in the lanes where an earlier one is marked. A form with
+    // earlier ones looks at them only where it is marked itself; all marks are read before any
+    // is changed.
     void LeaveOutLaterForms()
     {
         for (std::size_t k = 0; k < FFormsWithEarlierOnes.size(); ++k) {
