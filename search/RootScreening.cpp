@@ -143,10 +143,8 @@ void ScreenLaneRoots(std::span<const TLaneValue> rootValues, std::int32_t min, s
     PlainScreenLaneRoots(rootValues, min, max, valueItself, offsets);
 }
 
-// Products stay below 6561 * 6561, well inside 32 bits. For one value, the usual table at a
-// target, the test is num = value * den in 16-bit lanes that wrap, twice as many to an
-// instruction: a value that equals passes, and the few that equal only modulo 2^16 are for the
-// caller's exact test to drop.
+// Products stay below 6561 * 6561, well inside 32 bits. (One value, the usual table at a
+// target, has an exact test of its own that computes the roots as it goes: MarkRootsOfValue.)
 ZELKA_ALSO_FOR_AVX2 void MarkLaneRootsInRange(std::span<const TLaneValue> rootValues, std::int32_t min,
                                               std::int32_t max, bool valueItself, std::span<TLaneFlags> inRange,
                                               std::span<std::uint8_t> anyInRange)
@@ -154,29 +152,15 @@ ZELKA_ALSO_FOR_AVX2 void MarkLaneRootsInRange(std::span<const TLaneValue> rootVa
     const TLaneValue* __restrict roots = rootValues.data();
     TLaneFlags* __restrict flagsOf = inRange.data();
     std::uint8_t* __restrict anyOf = anyInRange.data();
-    if (min == max) {
-        const auto value = static_cast<std::uint16_t>(min);
-        for (std::size_t root = 0; root < rootValues.size(); ++root)
-            for (std::size_t lane = 0; lane < LaneCount; ++lane) {
-                const auto num = static_cast<std::uint16_t>(roots[root].Num[lane]);
-                const auto den = static_cast<std::uint16_t>(roots[root].Den[lane]);
-                // The value itself is value when num = value * den, and its absolute value when
-                // num = -value * den as well.
-                const auto target = static_cast<std::uint16_t>(den * value);
-                const bool equal = num == target || (!valueItself && num == static_cast<std::uint16_t>(0u - target));
-                flagsOf[root][lane] = static_cast<std::int16_t>(equal & (den != 0));
-            }
-    } else {
-        for (std::size_t root = 0; root < rootValues.size(); ++root)
-            for (std::size_t lane = 0; lane < LaneCount; ++lane) {
-                // The value itself is num / den with the denominator's sign moved to the numerator.
-                const std::int32_t signedNum = roots[root].Den[lane] < 0 ? -std::int32_t{roots[root].Num[lane]}
-                                                                          : std::int32_t{roots[root].Num[lane]};
-                const std::int32_t num = valueItself ? signedNum : std::abs(signedNum);
-                const std::int32_t den = std::abs(std::int32_t{roots[root].Den[lane]});
-                flagsOf[root][lane] = static_cast<std::int16_t>((den != 0) & (num >= min * den) & (num <= max * den));
-            }
-    }
+    for (std::size_t root = 0; root < rootValues.size(); ++root)
+        for (std::size_t lane = 0; lane < LaneCount; ++lane) {
+            // The value itself is num / den with the denominator's sign moved to the numerator.
+            const std::int32_t signedNum = roots[root].Den[lane] < 0 ? -std::int32_t{roots[root].Num[lane]}
+                                                                      : std::int32_t{roots[root].Num[lane]};
+            const std::int32_t num = valueItself ? signedNum : std::abs(signedNum);
+            const std::int32_t den = std::abs(std::int32_t{roots[root].Den[lane]});
+            flagsOf[root][lane] = static_cast<std::int16_t>((den != 0) & (num >= min * den) & (num <= max * den));
+        }
     // Each root's sixteen flags read as four words: any flag set makes them nonzero. A loop of
     // its own, as the loop above is made SIMD code only alone.
     for (std::size_t root = 0; root < rootValues.size(); ++root) {
