@@ -70,8 +70,16 @@ TAnswerCounts CountsOfAnswers(std::int32_t lines, std::span<TAnswerKey> answers,
     TAnswerCounts counts;
     counts.Lines = lines;
     if (answers.size() > 1) {
-        std::sort(answers.begin(), answers.end());
-        counts.Distinct = static_cast<std::int32_t>(std::unique(answers.begin(), answers.end()) - answers.begin());
+        // The keys' own comparisons go through memcmp and a three-way compare, a call each;
+        // word by word they are inlined, and the tables sort tens of thousands of keys.
+        const auto before = [](const TAnswerKey& a, const TAnswerKey& b) {
+            return a[0] != b[0] ? a[0] < b[0] : a[1] != b[1] ? a[1] < b[1] : a[2] < b[2];
+        };
+        const auto same = [](const TAnswerKey& a, const TAnswerKey& b) {
+            return ((a[0] ^ b[0]) | (a[1] ^ b[1]) | (a[2] ^ b[2])) == 0;
+        };
+        std::sort(answers.begin(), answers.end(), before);
+        counts.Distinct = static_cast<std::int32_t>(std::unique(answers.begin(), answers.end(), same) - answers.begin());
     } else {
         counts.Distinct = static_cast<std::int32_t>(answers.size());
     }
