@@ -103,6 +103,21 @@ private:
     std::array<TLaneOffsets, PieceSize> FOffsets;
 };
 
+// How many lanes a mask holds, by its two bytes: std::popcount is a call where the build may
+// not assume the processor's instruction (every x86-64 build), and the counts take it for
+// most targets of every batch.
+constexpr std::array<std::uint8_t, 256> LanesOfByte = [] {
+    std::array<std::uint8_t, 256> lanes{};
+    for (std::size_t bits = 0; bits < lanes.size(); ++bits)
+        lanes[bits] = static_cast<std::uint8_t>(std::popcount(bits));
+    return lanes;
+}();
+
+int LaneCountOf(TLaneBits lanes)
+{
+    return LanesOfByte[lanes & 0xFF] + LanesOfByte[lanes >> 8];
+}
+
 // lanesMaking for targetCount targets and the lanes' spare places, in whole words of four.
 std::vector<TLaneBits> StartLanesMaking(std::size_t targetCount)
 {
@@ -170,7 +185,7 @@ void CountTargets(std::int32_t min, std::int32_t max, const TTargetCountsSink& o
         const auto laneMask = static_cast<TLaneBits>((1u << laneCount) - 1);
         ForEachTargetMade(lanesMaking, laneMask, [&](std::size_t offset, TLaneBits lanes) {
             TTally& count = counts[offset];
-            count.Sets = static_cast<std::uint16_t>(count.Sets + std::popcount(lanes));
+            count.Sets = static_cast<std::uint16_t>(count.Sets + LaneCountOf(lanes));
             count.Strings = static_cast<std::uint16_t>(count.Strings + stringsOfByte[0][lanes & 0xFF] + stringsOfByte[1][lanes >> 8]);
         });
     }
@@ -212,7 +227,7 @@ void CountTargetsInOrder(std::int32_t min, std::int32_t max, const TTargetCounts
         const auto laneMask = static_cast<TLaneBits>((1u << laneCount) - 1);
         ForEachTargetMade(lanesMaking, laneMask, [&](std::size_t offset, TLaneBits lanes) {
             TTally& count = counts[offset];
-            count.Strings = static_cast<std::uint16_t>(count.Strings + std::popcount(lanes));
+            count.Strings = static_cast<std::uint16_t>(count.Strings + LaneCountOf(lanes));
             for (unsigned bits = lanes; bits != 0; bits &= bits - 1) {
                 const auto set = static_cast<std::uint16_t>(strings[first + static_cast<std::size_t>(std::countr_zero(bits))].Set + 1);
                 if (lastSet[offset] != set) {
