@@ -76,10 +76,6 @@ public:
     {
         if (inOrder) {
             FEarlierForms = EarlierFormsOfSameFunction(catalogue);
-            for (std::size_t root = 0; root < FEarlierForms.size(); ++root)
-                if (!FEarlierForms[root].empty())
-                    FFormsWithEarlierOnes.push_back(static_cast<std::uint16_t>(root));
-            FEarlierMarked.resize(FFormsWithEarlierOnes.size());
         }
         if (min == max)
             FRootMasks.resize((catalogue.TemplateCount() + 3) / 4 * 4);  // whole words of four
@@ -105,8 +101,6 @@ private:
         EvaluateLanes(SearchLaneKernel(), FCatalogue, batch, FValues);
         MarkRootsOfValue(SearchLaneKernel(), FCatalogue, FValues, FMin, FInOrder,
                          std::span(FRootMasks).first(FCatalogue.TemplateCount()));
-        if (FInOrder)
-            LeaveOutLaterForms();
         const auto laneMask = static_cast<std::uint64_t>((1u << laneCount) - 1) * 0x0001'0001'0001'0001u;
         // Most roots have the value in no lane: they are passed over four at a time, as one
         // 64-bit word (little-endian, as x86-64 and WebAssembly are: root + bit / 16, lane
@@ -116,6 +110,8 @@ private:
             std::memcpy(&four, FRootMasks.data() + root, sizeof four);
             for (four &= laneMask; four != 0; four &= four - 1) {
                 const auto bit = static_cast<std::size_t>(std::countr_zero(four));
+                if (FInOrder && EarlierFormMarked(root + bit / 16, bit % 16))
+                    continue;
                 FListedRoots[bit % 16].push_back({static_cast<std::uint16_t>(root + bit / 16), FMin});
             }
         }
@@ -123,20 +119,11 @@ private:
 
     // Under the ticket rule a calculation is listed as its first form defined for the digits.
     // Where an earlier form of the same calculation is defined it has the same value, so it is
-    // marked too: a form is left out in the lanes where an earlier one is marked. A form with
-    // earlier ones looks at them only where it is marked itself; all marks are read before any
-    // is changed.
-    void LeaveOutLaterForms()
+    // marked too: a marked form is left out in the lanes where an earlier one is marked.
+    bool EarlierFormMarked(std::size_t root, std::size_t lane) const
     {
-        for (std::size_t k = 0; k < FFormsWithEarlierOnes.size(); ++k) {
-            FEarlierMarked[k] = 0;
-            if (FRootMasks[FFormsWithEarlierOnes[k]] == 0)
-                continue;  // most forms have the value in no lane
-            for (const std::uint16_t earlier : FEarlierForms[FFormsWithEarlierOnes[k]])
-                FEarlierMarked[k] = static_cast<TLaneBits>(FEarlierMarked[k] | FRootMasks[earlier]);
-        }
-        for (std::size_t k = 0; k < FFormsWithEarlierOnes.size(); ++k)
-            FRootMasks[FFormsWithEarlierOnes[k]] &= static_cast<TLaneBits>(~FEarlierMarked[k]);
+        const auto marked = [&](std::uint16_t earlier) { return (FRootMasks[earlier] >> lane & 1u) != 0; };
+        return std::any_of(FEarlierForms[root].begin(), FEarlierForms[root].end(), marked);
     }
 
     // A range: the roots are computed a piece at a time, each piece tested in all lanes at once.
@@ -217,11 +204,8 @@ private:
     std::int32_t FMin;
     std::int32_t FMax;
     TAnswerSteps FSteps;
-    // Under the ticket rule: each root's earlier forms of the same calculation, the roots that
-    // have any, and for those the lanes where one is marked.
+    // Under the ticket rule: each root's earlier forms of the same calculation.
     std::vector<std::vector<std::uint16_t>> FEarlierForms;
-    std::vector<std::uint16_t> FFormsWithEarlierOnes;
-    std::vector<TLaneBits> FEarlierMarked;
     TLaneValues FValues;  // the nodes below the roots
     std::vector<TLaneBits> FRootMasks;  // for one value
     // For a range: a piece of the roots, and which are in range.
