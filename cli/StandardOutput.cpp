@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace zelka::cli {
 
@@ -43,7 +44,7 @@ namespace {
 constexpr std::size_t ChunkSize = 16 * 1024;
 }  // namespace
 
-TGatheredOutput::TGatheredOutput() : FChunk(ChunkSize) {}
+TGatheredOutput::TGatheredOutput(std::string heading) : FHeading(std::move(heading)) {}
 
 void TGatheredOutput::AppendLine(std::string_view line)
 {
@@ -53,12 +54,25 @@ void TGatheredOutput::AppendLine(std::string_view line)
 
 char* TGatheredOutput::LineRoom(std::size_t room)
 {
+    if (!FHeading.empty())
+        GatherHeading();
+    return Room(room);
+}
+
+char* TGatheredOutput::Room(std::size_t room)
+{
     if (FSize + room + 1 > FChunk.size()) {
         Flush();
-        if (room + 1 > FChunk.size())
-            FChunk.resize(room + 1);  // a line longer than a chunk has one of its own
+        // A line longer than a chunk has one of its own.
+        FChunk.resize(std::max(ChunkSize, room + 1));
     }
     return FChunk.data() + FSize;
+}
+
+void TGatheredOutput::GatherHeading()
+{
+    const std::string heading = std::exchange(FHeading, {});
+    EndLine(std::copy(heading.begin(), heading.end(), Room(heading.size())));
 }
 
 void TGatheredOutput::EndLine(char* end)
@@ -69,6 +83,8 @@ void TGatheredOutput::EndLine(char* end)
 
 void TGatheredOutput::Flush()
 {
+    if (!FHeading.empty())
+        GatherHeading();
     WriteOutput(std::string_view(FChunk.data(), FSize));
     FSize = 0;
 }

@@ -23,10 +23,12 @@ void WriteLine(std::string_view line);
 
 // Many short lines gathered and written a chunk at a time: the tables' thousands of lines cost
 // one write each chunk, and the chunk's memory is the same few pages throughout (fresh pages
-// are what a short-lived process pays for most). Call Flush after the last line.
+// are what a short-lived process pays for most). A heading, if there is one, comes before the
+// first line, or alone at Flush: the chunk is taken only then, so that a table made in memory
+// of its own can give that memory back to it first. Call Flush after the last line.
 class TGatheredOutput {
 public:
-    TGatheredOutput();
+    explicit TGatheredOutput(std::string heading = {});
 
     // Gathers line and a newline; writes the chunk when it is full. Raises TWriteError.
     void AppendLine(std::string_view line);
@@ -38,6 +40,10 @@ public:
     void Flush();
 
 private:
+    char* Room(std::size_t room);
+    void GatherHeading();
+
+    std::string FHeading;  // until it is gathered
     std::vector<char> FChunk;
     std::size_t FSize = 0;
 };

@@ -58,9 +58,7 @@ void RunSurvey(const TRequest& request)
 
 void RunStatistics(const TRequest& request)
 {
-    TGatheredOutput table;
-    if (!request.Json)
-        table.AppendLine(JoinedColumns(StatisticsColumns, "\t"));
+    TGatheredOutput table(request.Json ? std::string() : JoinedColumns(StatisticsColumns, "\t"));
     const auto writeCounts = [&](std::span<const zelka::TTargetCount> counts) {
         for (const zelka::TTargetCount& count : counts) {
             if (request.Json)
@@ -78,9 +76,7 @@ void RunStatistics(const TRequest& request)
 
 void RunSets(const TRequest& request)
 {
-    TGatheredOutput table;
-    if (!request.Json)
-        table.AppendLine(JoinedColumns(SetsColumns, "\t"));
+    TGatheredOutput table(request.Json ? std::string() : JoinedColumns(SetsColumns, "\t"));
     zelka::TabulateSets(request.Min, request.Max, request.InOrder, [&](std::span<const zelka::TSetRow> rows) {
         for (const zelka::TSetRow& row : rows) {
             if (request.Json)

@@ -163,31 +163,33 @@ void CountTargets(std::int32_t min, std::int32_t max, const TTargetCountsSink& o
     // A set counts once for a target however many of its expressions make it: lanesMaking
     // holds a bit for each lane whose set makes each target, and spare places where the roots
     // not in range are marked, so that marking takes no branch.
-    std::vector<TLaneBits> lanesMaking = StartLanesMaking(counts.size());
-    TTargetMarker marker(TQuickCatalogue::Instance(), min, max, false);
-    for (std::size_t first = 0; first < DigitSetCount; first += LaneCount) {
-        const std::size_t laneCount = std::min(LaneCount, DigitSetCount - first);
-        TLaneDigitSets batch;
-        for (std::size_t lane = 0; lane < LaneCount; ++lane)
-            batch[lane] = AllDigitSets[first + std::min(lane, laneCount - 1)];  // spare lanes repeat the last set
-        marker.Mark(batch, lanesMaking);
-        ClearSpares(counts.size(), lanesMaking);
-        // The strings of the sets in any eight lanes, by the lanes' bits: the strings of the
-        // lanes in a mask are stringsOfByte[0][low byte] + stringsOfByte[1][high byte].
-        std::array<std::uint16_t, LaneCount> stringsOfLane{};
-        for (std::size_t lane = 0; lane < laneCount; ++lane)
-            stringsOfLane[lane] = static_cast<std::uint16_t>(StringCountOfSet(batch[lane]));
-        std::array<std::array<std::uint16_t, 256>, 2> stringsOfByte{};
-        for (std::size_t half = 0; half < 2; ++half)
-            for (std::size_t bits = 1; bits < 256; ++bits)
-                stringsOfByte[half][bits] = static_cast<std::uint16_t>(
-                    stringsOfByte[half][bits & (bits - 1)] + stringsOfLane[8 * half + static_cast<std::size_t>(std::countr_zero(bits))]);
-        const auto laneMask = static_cast<TLaneBits>((1u << laneCount) - 1);
-        ForEachTargetMade(lanesMaking, laneMask, [&](std::size_t offset, TLaneBits lanes) {
-            TTally& count = counts[offset];
-            count.Sets = static_cast<std::uint16_t>(count.Sets + LaneCountOf(lanes));
-            count.Strings = static_cast<std::uint16_t>(count.Strings + stringsOfByte[0][lanes & 0xFF] + stringsOfByte[1][lanes >> 8]);
-        });
+    {  // the marks' memory is given back before the counts go out, for whatever writes them
+        std::vector<TLaneBits> lanesMaking = StartLanesMaking(counts.size());
+        TTargetMarker marker(TQuickCatalogue::Instance(), min, max, false);
+        for (std::size_t first = 0; first < DigitSetCount; first += LaneCount) {
+            const std::size_t laneCount = std::min(LaneCount, DigitSetCount - first);
+            TLaneDigitSets batch;
+            for (std::size_t lane = 0; lane < LaneCount; ++lane)
+                batch[lane] = AllDigitSets[first + std::min(lane, laneCount - 1)];  // spare lanes repeat the last set
+            marker.Mark(batch, lanesMaking);
+            ClearSpares(counts.size(), lanesMaking);
+            // The strings of the sets in any eight lanes, by the lanes' bits: the strings of the
+            // lanes in a mask are stringsOfByte[0][low byte] + stringsOfByte[1][high byte].
+            std::array<std::uint16_t, LaneCount> stringsOfLane{};
+            for (std::size_t lane = 0; lane < laneCount; ++lane)
+                stringsOfLane[lane] = static_cast<std::uint16_t>(StringCountOfSet(batch[lane]));
+            std::array<std::array<std::uint16_t, 256>, 2> stringsOfByte{};
+            for (std::size_t half = 0; half < 2; ++half)
+                for (std::size_t bits = 1; bits < 256; ++bits)
+                    stringsOfByte[half][bits] = static_cast<std::uint16_t>(
+                        stringsOfByte[half][bits & (bits - 1)] + stringsOfLane[8 * half + static_cast<std::size_t>(std::countr_zero(bits))]);
+            const auto laneMask = static_cast<TLaneBits>((1u << laneCount) - 1);
+            ForEachTargetMade(lanesMaking, laneMask, [&](std::size_t offset, TLaneBits lanes) {
+                TTally& count = counts[offset];
+                count.Sets = static_cast<std::uint16_t>(count.Sets + LaneCountOf(lanes));
+                count.Strings = static_cast<std::uint16_t>(count.Strings + stringsOfByte[0][lanes & 0xFF] + stringsOfByte[1][lanes >> 8]);
+            });
+        }
     }
     HandOverTallies(min, counts, onCounts);
 }
@@ -214,28 +216,30 @@ void CountTargetsInOrder(std::int32_t min, std::int32_t max, const TTargetCounts
             strings.push_back({digits, static_cast<std::uint16_t>(set)});
         while (std::next_permutation(digits.begin(), digits.end()));
     }
-    std::vector<TLaneBits> lanesMaking = StartLanesMaking(counts.size());
-    std::vector<std::uint16_t> lastSet(counts.size());
-    TTargetMarker marker(InOrderCatalogue(), min, max, true);
-    for (std::size_t first = 0; first < strings.size(); first += LaneCount) {
-        const std::size_t laneCount = std::min(LaneCount, strings.size() - first);
-        TLaneDigitSets batch;
-        for (std::size_t lane = 0; lane < LaneCount; ++lane)
-            batch[lane] = strings[first + std::min(lane, laneCount - 1)].Digits;  // spare lanes repeat the last
-        marker.Mark(batch, lanesMaking);
-        ClearSpares(counts.size(), lanesMaking);
-        const auto laneMask = static_cast<TLaneBits>((1u << laneCount) - 1);
-        ForEachTargetMade(lanesMaking, laneMask, [&](std::size_t offset, TLaneBits lanes) {
-            TTally& count = counts[offset];
-            count.Strings = static_cast<std::uint16_t>(count.Strings + LaneCountOf(lanes));
-            for (unsigned bits = lanes; bits != 0; bits &= bits - 1) {
-                const auto set = static_cast<std::uint16_t>(strings[first + static_cast<std::size_t>(std::countr_zero(bits))].Set + 1);
-                if (lastSet[offset] != set) {
-                    lastSet[offset] = set;
-                    ++count.Sets;
+    {  // the marks' memory is given back before the counts go out, for whatever writes them
+        std::vector<TLaneBits> lanesMaking = StartLanesMaking(counts.size());
+        std::vector<std::uint16_t> lastSet(counts.size());
+        TTargetMarker marker(InOrderCatalogue(), min, max, true);
+        for (std::size_t first = 0; first < strings.size(); first += LaneCount) {
+            const std::size_t laneCount = std::min(LaneCount, strings.size() - first);
+            TLaneDigitSets batch;
+            for (std::size_t lane = 0; lane < LaneCount; ++lane)
+                batch[lane] = strings[first + std::min(lane, laneCount - 1)].Digits;  // spare lanes repeat the last
+            marker.Mark(batch, lanesMaking);
+            ClearSpares(counts.size(), lanesMaking);
+            const auto laneMask = static_cast<TLaneBits>((1u << laneCount) - 1);
+            ForEachTargetMade(lanesMaking, laneMask, [&](std::size_t offset, TLaneBits lanes) {
+                TTally& count = counts[offset];
+                count.Strings = static_cast<std::uint16_t>(count.Strings + LaneCountOf(lanes));
+                for (unsigned bits = lanes; bits != 0; bits &= bits - 1) {
+                    const auto set = static_cast<std::uint16_t>(strings[first + static_cast<std::size_t>(std::countr_zero(bits))].Set + 1);
+                    if (lastSet[offset] != set) {
+                        lastSet[offset] = set;
+                        ++count.Sets;
+                    }
                 }
-            }
-        });
+            });
+        }
     }
     HandOverTallies(min, counts, onCounts);
 }
