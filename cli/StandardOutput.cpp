@@ -85,7 +85,8 @@ void TGatheredOutput::Flush()
 {
     if (!FHeading.empty())
         GatherHeading();
-    WriteOutput(std::string_view(FChunk.data(), FSize));
+    if (FSize > 0)  // before the first line there is no chunk at all
+        WriteOutput(std::string_view(FChunk.data(), FSize));
     FSize = 0;
 }
 
