@@ -175,10 +175,10 @@ EMSCRIPTEN_KEEPALIVE const char* ZelkaSearchAllSets(std::int32_t min, std::int32
     }
 }
 
-// The survey and one set's search, run once and forgotten: the browser first runs
-// WebAssembly from code compiled quickly, and optimises what runs long, so the page calls
-// this once it is ready, and the first press finds the search optimised and its memory in
-// place. The search keeps the range it had.
+// The survey and one set's search, run and forgotten: the browser first runs WebAssembly
+// from code compiled quickly, and optimises what runs long, so the page calls this a few
+// times before it says it is ready, and the first press finds the search optimised and its
+// memory in place. The search keeps the range it had.
 EMSCRIPTEN_KEEPALIVE void ZelkaWarmUp()
 {
     TJoinedLines lines(Text);
