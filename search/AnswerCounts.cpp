@@ -65,24 +65,37 @@ std::int32_t LevelOf(std::int32_t distinct, bool fraction)
     return distinct <= 6 ? 2 : 1;
 }
 
+std::int32_t DistinctAnswerCount(std::span<TAnswerKey> answers)
+{
+    const auto same = [](const TAnswerKey& a, const TAnswerKey& b) {
+        return ((a[0] ^ b[0]) | (a[1] ^ b[1]) | (a[2] ^ b[2])) == 0;
+    };
+    // A few keys, as most sets and strings have at one target: each key is compared with those
+    // before it, without a branch, where sorting them would guess wrong at every other step.
+    if (answers.size() <= FewAnswers) {
+        std::int32_t distinct = 0;
+        for (std::size_t k = 0; k < answers.size(); ++k) {
+            bool seen = false;
+            for (std::size_t earlier = 0; earlier < k; ++earlier)
+                seen = seen | same(answers[earlier], answers[k]);
+            distinct += seen ? 0 : 1;
+        }
+        return distinct;
+    }
+    // The keys' own comparisons go through memcmp and a three-way compare, a call each; word
+    // by word they are inlined, and the tables sort tens of thousands of keys.
+    const auto before = [](const TAnswerKey& a, const TAnswerKey& b) {
+        return a[0] != b[0] ? a[0] < b[0] : a[1] != b[1] ? a[1] < b[1] : a[2] < b[2];
+    };
+    std::sort(answers.begin(), answers.end(), before);
+    return static_cast<std::int32_t>(std::unique(answers.begin(), answers.end(), same) - answers.begin());
+}
+
 TAnswerCounts CountsOfAnswers(std::int32_t lines, std::span<TAnswerKey> answers, bool everyPassesThroughFraction)
 {
     TAnswerCounts counts;
     counts.Lines = lines;
-    if (answers.size() > 1) {
-        // The keys' own comparisons go through memcmp and a three-way compare, a call each;
-        // word by word they are inlined, and the tables sort tens of thousands of keys.
-        const auto before = [](const TAnswerKey& a, const TAnswerKey& b) {
-            return a[0] != b[0] ? a[0] < b[0] : a[1] != b[1] ? a[1] < b[1] : a[2] < b[2];
-        };
-        const auto same = [](const TAnswerKey& a, const TAnswerKey& b) {
-            return ((a[0] ^ b[0]) | (a[1] ^ b[1]) | (a[2] ^ b[2])) == 0;
-        };
-        std::sort(answers.begin(), answers.end(), before);
-        counts.Distinct = static_cast<std::int32_t>(std::unique(answers.begin(), answers.end(), same) - answers.begin());
-    } else {
-        counts.Distinct = static_cast<std::int32_t>(answers.size());
-    }
+    counts.Distinct = DistinctAnswerCount(answers);
     counts.Fraction = lines > 0 && everyPassesThroughFraction;
     counts.Level = LevelOf(counts.Distinct, counts.Fraction);
     return counts;

@@ -61,8 +61,13 @@ inline TAnswerKey SortedAnswerKey(TStepKey a, TStepKey b, TStepKey c)
     return {std::min(low, c), std::max(low, std::min(high, c)), std::max(high, c)};
 }
 
-// The counts of lines whose answers are answers (sorted here), when every one of them passes
-// through a value that is not a whole number or not.
+// How many different keys answers holds (reordered here). Up to FewAnswers keys are compared
+// pairwise, more are sorted: the tests hold both ways to a set of the keys.
+inline constexpr std::size_t FewAnswers = 24;
+std::int32_t DistinctAnswerCount(std::span<TAnswerKey> answers);
+
+// The counts of lines whose answers are answers (reordered here), when every one of them
+// passes through a value that is not a whole number or not.
 TAnswerCounts CountsOfAnswers(std::int32_t lines, std::span<TAnswerKey> answers, bool everyPassesThroughFraction);
 
 // The counts of the lines search.FResults holds for digits.

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "search/Limits.h"
+#include "search/ProcessorFeatures.h"
 
 // Emscripten's SSE2 header, with -msimd128 -msse2, turns each instruction into WebAssembly
 // SIMD.
@@ -323,7 +324,7 @@ std::vector<TLaneKernel> FindKernels()
     kernels.push_back(TLaneKernel::Sse2);
 #endif
 #if ZELKA_HAS_AVX2
-    if (__builtin_cpu_supports("avx2"))
+    if (ProcessorHasAvx2())
         kernels.push_back(TLaneKernel::Avx2);
 #endif
     return kernels;

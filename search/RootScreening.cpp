@@ -6,19 +6,20 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "search/ProcessorFeatures.h"
+
+// Where the compiler can, the loops that it turns into SIMD code are built twice, for every
+// x86-64 processor and for those with AVX2, which does them in half the time: each loop is an
+// inline function (...Loop) that a plain function and an AVX2 one take in, and the processor
+// picks one (ProcessorHasAvx2). ScreenLaneRoots has AVX2 code of its own.
 #if ZELKA_SIMD && defined(__x86_64__) && defined(__GNUC__)
+#define ZELKA_AVX2_VERSIONS 1
 #include <immintrin.h>
+#else
+#define ZELKA_AVX2_VERSIONS 0
 #endif
 
 namespace zelka {
-
-// Where the compiler can, ScreenRoots is built twice, for every x86-64 processor and for those
-// with AVX2, which does its loop in half the time; the processor picks one as the program loads.
-#if ZELKA_SIMD && defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define ZELKA_ALSO_FOR_AVX2 __attribute__((target_clones("avx2", "default")))
-#else
-#define ZELKA_ALSO_FOR_AVX2
-#endif
 
 // keys[root] := the key of each root's template, or NotListed, from the roots' values and the
 // visit of each root; returns the bitwise or of the listed values. A loop without branches
@@ -27,8 +28,11 @@ namespace zelka {
 // quotient exactly, and never rounds a fraction to a whole number: a fraction num / den is at
 // least 1 / den away from one, while the rounding of a quotient below 6561 / den is at most
 // 6561 / den * 2^-24.
-ZELKA_ALSO_FOR_AVX2 std::uint32_t ScreenRoots(std::span<const TUnreducedFraction> rootValues, std::span<const std::uint16_t> visits,
-                                              std::int32_t min, std::int32_t max, std::span<std::uint32_t> keys)
+namespace {
+
+[[gnu::always_inline]] inline std::uint32_t ScreenRootsLoop(std::span<const TUnreducedFraction> rootValues,
+                                                            std::span<const std::uint16_t> visits, std::int32_t min,
+                                                            std::int32_t max, std::span<std::uint32_t> keys)
 {
     // Pointers, not spans: the compiler then sees that the loop writes nothing it reads.
     const TUnreducedFraction* __restrict values = rootValues.data();
@@ -46,6 +50,27 @@ ZELKA_ALSO_FOR_AVX2 std::uint32_t ScreenRoots(std::span<const TUnreducedFraction
         valueBits |= static_cast<std::uint32_t>(whole) & (0u - static_cast<std::uint32_t>(listed));  // no branch
     }
     return valueBits;
+}
+
+#if ZELKA_AVX2_VERSIONS
+__attribute__((target("avx2"))) std::uint32_t ScreenRootsAvx2(std::span<const TUnreducedFraction> rootValues,
+                                                              std::span<const std::uint16_t> visits, std::int32_t min,
+                                                              std::int32_t max, std::span<std::uint32_t> keys)
+{
+    return ScreenRootsLoop(rootValues, visits, min, max, keys);
+}
+#endif
+
+}  // namespace
+
+std::uint32_t ScreenRoots(std::span<const TUnreducedFraction> rootValues, std::span<const std::uint16_t> visits,
+                          std::int32_t min, std::int32_t max, std::span<std::uint32_t> keys)
+{
+#if ZELKA_AVX2_VERSIONS
+    if (ProcessorHasAvx2())
+        return ScreenRootsAvx2(rootValues, visits, min, max, keys);
+#endif
+    return ScreenRootsLoop(rootValues, visits, min, max, keys);
 }
 
 // ScreenRoots' test lane by lane, a loop the compiler turns into SIMD code as well: the plain
@@ -72,7 +97,7 @@ void PlainScreenLaneRoots(std::span<const TLaneValue> rootValues, std::int32_t m
     }
 }
 
-#if ZELKA_SIMD && defined(__x86_64__) && defined(__GNUC__)
+#if ZELKA_AVX2_VERSIONS
 
 namespace {
 
@@ -145,8 +170,8 @@ __attribute__((target("avx2"))) void ScreenLaneRootsAvx2(std::span<const TLaneVa
 void ScreenLaneRoots(std::span<const TLaneValue> rootValues, std::int32_t min, std::int32_t max, bool valueItself,
                      std::span<TLaneOffsets> offsets)
 {
-#if ZELKA_SIMD && defined(__x86_64__) && defined(__GNUC__)
-    if (__builtin_cpu_supports("avx2"))
+#if ZELKA_AVX2_VERSIONS
+    if (ProcessorHasAvx2())
         return ScreenLaneRootsAvx2(rootValues, min, max, valueItself, offsets);
 #endif
     PlainScreenLaneRoots(rootValues, min, max, valueItself, offsets);
@@ -154,9 +179,12 @@ void ScreenLaneRoots(std::span<const TLaneValue> rootValues, std::int32_t min, s
 
 // Products stay below 6561 * 6561, well inside 32 bits. (One value, the usual table at a
 // target, has an exact test of its own that computes the roots as it goes: MarkRootsOfValue.)
-ZELKA_ALSO_FOR_AVX2 void MarkLaneRootsInRange(std::span<const TLaneValue> rootValues, std::int32_t min,
-                                              std::int32_t max, bool valueItself, std::span<TLaneFlags> inRange,
-                                              std::span<std::uint8_t> anyInRange)
+namespace {
+
+[[gnu::always_inline]] inline void MarkLaneRootsInRangeLoop(std::span<const TLaneValue> rootValues, std::int32_t min,
+                                                            std::int32_t max, bool valueItself,
+                                                            std::span<TLaneFlags> inRange,
+                                                            std::span<std::uint8_t> anyInRange)
 {
     const TLaneValue* __restrict roots = rootValues.data();
     TLaneFlags* __restrict flagsOf = inRange.data();
@@ -177,6 +205,28 @@ ZELKA_ALSO_FOR_AVX2 void MarkLaneRootsInRange(std::span<const TLaneValue> rootVa
         std::memcpy(words.data(), flagsOf[root].data(), sizeof words);
         anyOf[root] = (words[0] | words[1] | words[2] | words[3]) != 0;
     }
+}
+
+#if ZELKA_AVX2_VERSIONS
+__attribute__((target("avx2"))) void MarkLaneRootsInRangeAvx2(std::span<const TLaneValue> rootValues,
+                                                              std::int32_t min, std::int32_t max, bool valueItself,
+                                                              std::span<TLaneFlags> inRange,
+                                                              std::span<std::uint8_t> anyInRange)
+{
+    MarkLaneRootsInRangeLoop(rootValues, min, max, valueItself, inRange, anyInRange);
+}
+#endif
+
+}  // namespace
+
+void MarkLaneRootsInRange(std::span<const TLaneValue> rootValues, std::int32_t min, std::int32_t max, bool valueItself,
+                          std::span<TLaneFlags> inRange, std::span<std::uint8_t> anyInRange)
+{
+#if ZELKA_AVX2_VERSIONS
+    if (ProcessorHasAvx2())
+        return MarkLaneRootsInRangeAvx2(rootValues, min, max, valueItself, inRange, anyInRange);
+#endif
+    MarkLaneRootsInRangeLoop(rootValues, min, max, valueItself, inRange, anyInRange);
 }
 
 }  // namespace zelka

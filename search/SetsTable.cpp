@@ -52,20 +52,42 @@ TAnswerSteps AnswerStepsOf(const TQuickCatalogue& catalogue)
 }
 
 // Under the ticket rule a calculation is listed once, as its first form defined for the digits:
-// for each root, the roots of the forms before it that are the same function.
-std::vector<std::vector<std::uint16_t>> EarlierFormsOfSameFunction(const TQuickCatalogue& catalogue)
+// the roots of each calculation's forms, in the forms' order.
+std::vector<std::vector<std::uint16_t>> FormsOfEachCalculation(const TQuickCatalogue& catalogue)
 {
     const std::span<const std::uint16_t> functionOf = InOrderFunctionOf();
     const auto functionCount = static_cast<std::size_t>(*std::max_element(functionOf.begin(), functionOf.end())) + 1;
-    std::vector<std::vector<std::uint16_t>> formsSoFar(functionCount);  // roots, for each function
-    std::vector<std::vector<std::uint16_t>> earlier(catalogue.TemplateCount());
-    for (std::size_t form = 0; form < InOrderFormCount; ++form) {
-        const std::size_t root = catalogue.RootOfVisit(InOrderFormCount - 1 - form);
-        std::vector<std::uint16_t>& sameFunction = formsSoFar[functionOf[form]];
-        earlier[root] = sameFunction;
-        sameFunction.push_back(static_cast<std::uint16_t>(root));
-    }
+    std::vector<std::vector<std::uint16_t>> forms(functionCount);
+    for (std::size_t form = 0; form < InOrderFormCount; ++form)
+        forms[functionOf[form]].push_back(static_cast<std::uint16_t>(catalogue.RootOfVisit(InOrderFormCount - 1 - form)));
+    return forms;
+}
+
+// For each root, the roots of the forms before it of the same calculation.
+std::vector<std::vector<std::uint16_t>> EarlierForms(const std::vector<std::vector<std::uint16_t>>& calculations,
+                                                     std::size_t rootCount)
+{
+    std::vector<std::vector<std::uint16_t>> earlier(rootCount);
+    for (const std::vector<std::uint16_t>& forms : calculations)
+        for (std::size_t k = 0; k < forms.size(); ++k)
+            earlier[forms[k]].assign(forms.begin(), forms.begin() + static_cast<std::ptrdiff_t>(k));
     return earlier;
+}
+
+// The roots of the calculations that have more than one form, calculation by calculation,
+// each marked where it starts a calculation (0) or follows a form of its own (all lanes, 0xFFFF).
+struct TFormOfCalculation {
+    std::uint16_t Root;
+    TLaneBits SameCalculation;
+};
+
+std::vector<TFormOfCalculation> FormsInTurn(const std::vector<std::vector<std::uint16_t>>& calculations)
+{
+    std::vector<TFormOfCalculation> inTurn;
+    for (const std::vector<std::uint16_t>& forms : calculations)
+        for (std::size_t k = 0; k < forms.size() && forms.size() > 1; ++k)
+            inTurn.push_back({forms[k], static_cast<TLaneBits>(k == 0 ? 0 : 0xFFFF)});
+    return inTurn;
 }
 
 // The rows of one batch of digit sets or strings, lanes 0 to laneCount - 1.
@@ -75,7 +97,9 @@ public:
         : FCatalogue(catalogue), FInOrder(inOrder), FMin(min), FMax(max), FSteps(AnswerStepsOf(catalogue))
     {
         if (inOrder) {
-            FEarlierForms = EarlierFormsOfSameFunction(catalogue);
+            const std::vector<std::vector<std::uint16_t>> calculations = FormsOfEachCalculation(catalogue);
+            FEarlierForms = EarlierForms(calculations, catalogue.TemplateCount());
+            FFormsInTurn = FormsInTurn(calculations);
         }
         if (min == max)
             FRootMasks.resize((catalogue.TemplateCount() + 3) / 4 * 4);  // whole words of four
@@ -101,6 +125,8 @@ private:
         EvaluateLanes(SearchLaneKernel(), FCatalogue, batch, FValues);
         MarkRootsOfValue(SearchLaneKernel(), FCatalogue, FValues, FMin, FInOrder,
                          std::span(FRootMasks).first(FCatalogue.TemplateCount()));
+        if (FInOrder)
+            LeaveOutLaterForms();
         const auto laneMask = static_cast<std::uint64_t>((1u << laneCount) - 1) * 0x0001'0001'0001'0001u;
         // Most roots have the value in no lane: they are passed over four at a time, as one
         // 64-bit word (little-endian, as x86-64 and WebAssembly are: root + bit / 16, lane
@@ -110,8 +136,6 @@ private:
             std::memcpy(&four, FRootMasks.data() + root, sizeof four);
             for (four &= laneMask; four != 0; four &= four - 1) {
                 const auto bit = static_cast<std::size_t>(std::countr_zero(four));
-                if (FInOrder && EarlierFormMarked(root + bit / 16, bit % 16))
-                    continue;
                 FListedRoots[bit % 16].push_back({static_cast<std::uint16_t>(root + bit / 16), FMin});
             }
         }
@@ -119,11 +143,18 @@ private:
 
     // Under the ticket rule a calculation is listed as its first form defined for the digits.
     // Where an earlier form of the same calculation is defined it has the same value, so it is
-    // marked too: a marked form is left out in the lanes where an earlier one is marked.
-    bool EarlierFormMarked(std::size_t root, std::size_t lane) const
+    // marked too: a form is left out in the lanes where an earlier one is marked. The forms go
+    // calculation by calculation, each taking the lanes marked so far in its calculation away,
+    // without a branch (which form of a calculation is marked first is anyone's guess).
+    void LeaveOutLaterForms()
     {
-        const auto marked = [&](std::uint16_t earlier) { return (FRootMasks[earlier] >> lane & 1u) != 0; };
-        return std::any_of(FEarlierForms[root].begin(), FEarlierForms[root].end(), marked);
+        TLaneBits markedBefore = 0;
+        for (const auto [root, sameCalculation] : FFormsInTurn) {
+            markedBefore &= sameCalculation;
+            const TLaneBits marked = FRootMasks[root];
+            FRootMasks[root] = static_cast<TLaneBits>(marked & ~markedBefore);
+            markedBefore |= marked;
+        }
     }
 
     // A range: the roots are computed a piece at a time, each piece tested in all lanes at once.
@@ -206,6 +237,7 @@ private:
     TAnswerSteps FSteps;
     // Under the ticket rule: each root's earlier forms of the same calculation.
     std::vector<std::vector<std::uint16_t>> FEarlierForms;
+    std::vector<TFormOfCalculation> FFormsInTurn;
     TLaneValues FValues;  // the nodes below the roots
     std::vector<TLaneBits> FRootMasks;  // for one value
     // For a range: a piece of the roots, and which are in range.

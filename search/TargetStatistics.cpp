@@ -72,6 +72,8 @@ public:
     TTargetMarker(const TQuickCatalogue& catalogue, std::int32_t min, std::int32_t max, bool valueItself)
         : FCatalogue(catalogue), FMin(min), FMax(max), FValueItself(valueItself), FKernel(SearchLaneKernel())
     {
+        for (std::size_t lane = 0; lane < LaneCount; ++lane)
+            FNoneListed[lane] = static_cast<std::int16_t>(max - min + 1 + static_cast<std::int32_t>(lane));
     }
 
     void Mark(const TLaneDigitSets& batch, std::span<TLaneBits> lanesMaking)
@@ -83,9 +85,12 @@ public:
             const std::span<TLaneOffsets> offsets(FOffsets.data(), count);
             EvaluateLaneNodes(FKernel, FCatalogue, FValues, first, roots);
             ScreenLaneRoots(roots, FMin, FMax, FValueItself, offsets);
-            for (const TLaneOffsets& root : offsets)
+            for (const TLaneOffsets& root : offsets) {
+                if (std::memcmp(root.data(), FNoneListed.data(), sizeof root) == 0)
+                    continue;  // in range in no lane: a quarter of the roots, most of them at one target
                 for (std::size_t lane = 0; lane < LaneCount; ++lane)
                     lanesMaking[static_cast<std::size_t>(root[lane])] |= static_cast<TLaneBits>(1u << lane);
+            }
         }
     }
 
@@ -101,6 +106,7 @@ private:
     TLaneValues FValues;
     std::array<TLaneValue, PieceSize> FRoots;
     std::array<TLaneOffsets, PieceSize> FOffsets;
+    TLaneOffsets FNoneListed;  // the offsets of a root that no lane lists
 };
 
 // How many lanes a mask holds, by its two bytes: std::popcount is a call where the build may

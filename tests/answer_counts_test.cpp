@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <random>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "search/AnswerCounts.h"
 #include "search/DigitSets.h"
@@ -81,6 +84,28 @@ TEST(AnswerCountsTest, FractionOnlySetsAtTen)
         if (CountAnswersOf(d, 10, 10, false).Fraction)
             fractionOnly.push_back({char('0' + d[0]), char('0' + d[1]), char('0' + d[2]), char('0' + d[3])});
     EXPECT_EQ(fractionOnly, (std::vector<std::string>{"1158", "1199", "1337", "3478"}));
+}
+
+// Few keys are compared pairwise and more are sorted: both ways count what a set of the keys
+// holds, with repeats next to each other, apart, at either end, or none.
+TEST(AnswerCountsTest, DistinctKeysCountedAsASetOfThemWouldHoldThem)
+{
+    std::mt19937 generator(20261216);
+    for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{2}, FewAnswers - 1, FewAnswers,
+                                   FewAnswers + 1, std::size_t{100}}) {
+        for (const std::uint64_t keyCount : {std::uint64_t{1}, std::uint64_t{3}, size + 1}) {
+            // Keys that differ in one word only, so that each word's comparison counts.
+            std::uniform_int_distribution<std::uint64_t> pick(0, 3 * keyCount - 1);
+            std::vector<TAnswerKey> answers(size);
+            for (TAnswerKey& key : answers) {
+                const std::uint64_t k = pick(generator);
+                key = {7, 7, 7};
+                key[k % 3] = k / 3;
+            }
+            const std::set<TAnswerKey> asSet(answers.begin(), answers.end());
+            EXPECT_EQ(DistinctAnswerCount(answers), static_cast<std::int32_t>(asSet.size())) << size << " keys of " << keyCount;
+        }
+    }
 }
 
 // No answer is level 0, answers through fractions alone 5; fewer different answers never
