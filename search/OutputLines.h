@@ -21,7 +21,8 @@ struct TResultLine {
 };
 
 // One line of the survey: a digit set, its first (at most three) result lines, and the line
-// as text, "0019: " and each result line followed by four spaces.
+// as text, "0019: " and each result line followed by four spaces; each result line's Text is
+// the part of the line's Text that it is.
 struct TSurveyLine {
     TDigitSet Digits{};
     std::span<const TResultLine> Results;

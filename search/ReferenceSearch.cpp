@@ -39,11 +39,15 @@ void ReferenceSearchAllSets(TZelkaSearch& search, TOutputLines& lines)
         ReferenceSearchOneSet(search, digits);
         std::string line = FormatSurveyPrefix(digits);
         std::array<TResultLine, TZelkaSearch::SurveyExpressionCount> results;
+        std::array<std::size_t, TZelkaSearch::SurveyExpressionCount> places{};
         const std::size_t count = std::min(results.size(), search.FResults.Count());
         for (std::size_t j = 0; j < count; ++j) {
             results[j] = search.ResultLine(j);
+            places[j] = line.size();
             line.append(results[j].Text).append(SurveySeparator);
         }
+        for (std::size_t j = 0; j < count; ++j)  // each result line's text, as the part of the line it is
+            results[j].Text = std::string_view(line).substr(places[j], results[j].Text.size());
         lines.AppendSurveyLine({digits, std::span(results.data(), count), line});
     }
 }

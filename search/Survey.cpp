@@ -296,7 +296,9 @@ private:
         const std::size_t count = std::min(LineCount, FSearch.FResults.Count());
         for (std::size_t j = 0; j < count; ++j) {
             FResults[j] = FSearch.ResultLine(j);
-            p = WriteSurveySeparator(std::copy(FResults[j].Text.begin(), FResults[j].Text.end(), p));
+            const std::string_view text = FResults[j].Text;
+            FResults[j].Text = std::string_view(p, text.size());  // the copy in the line, as WriteLine's
+            p = WriteSurveySeparator(std::copy(text.begin(), text.end(), p));
         }
         Append(digits, count, p, lines);
     }

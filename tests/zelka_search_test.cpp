@@ -288,8 +288,8 @@ TEST(SearchAllSetsTest, SameLinesAsThePlainSurvey)
 }
 
 // The survey's lines handed over as data: the digits and each result line's template,
-// rendering and value, as the plain survey hands them; sets found by the lanes, by the
-// ordinary search and the last set among them.
+// rendering and value, as the plain survey hands them, and each result line's text as a part
+// of the line's; sets found by the lanes, by the ordinary search and the last set among them.
 TEST(SearchAllSetsTest, HandsOverTheSameDataAsThePlainSurvey)
 {
     const std::pair<std::int32_t, std::int32_t> ranges[] = {{10, 10}, {100, 300}, {11, 9}};
@@ -306,6 +306,10 @@ TEST(SearchAllSetsTest, HandsOverTheSameDataAsThePlainSurvey)
         for (std::size_t set = 0; set < DigitSetCount; ++set) {
             EXPECT_EQ(lines.Lines[set].Kind, TRecordedLine::Survey);
             EXPECT_EQ(lines.Lines[set].Digits, AllDigitSets[set]);
+            for (const TRecordedResult& result : lines.Lines[set].Results)  // a part of the line, for the page to mark
+                EXPECT_EQ(lines.Lines[set].LineText.substr(static_cast<std::size_t>(std::max<std::ptrdiff_t>(result.PlaceInLine, 0)),
+                                                           result.Text.size()),
+                          result.Text) << lines.Lines[set].LineText << " at " << result.PlaceInLine;
         }
     }
 }

@@ -65,7 +65,7 @@ public:
         Mark(line.Text);
     }
 
-    // The survey line's text, with each of its result lines found in it, in order.
+    // The survey line's text, with each of its result lines marked in it, in order.
     void AppendSurveyLine(const zelka::TSurveyLine& line) override
     {
         ++FSets;
@@ -77,9 +77,7 @@ public:
             return;
         std::size_t done = 0;
         for (const zelka::TResultLine& result : line.Results) {
-            const std::size_t start = line.Text.find(result.Text, done);
-            if (start == std::string_view::npos)
-                break;
+            const auto start = static_cast<std::size_t>(result.Text.data() - line.Text.data());  // a part of the line
             FMarked->append(line.Text.substr(done, start - done));
             Mark(result.Text);
             done = start + result.Text.size();

@@ -1,6 +1,7 @@
 // Output lines recorded with their data, as owned copies, for comparing in tests.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@ struct TRecordedResult {
     std::string Template;
     std::string Expression;
     std::string Text;
+    // Of a survey line's result: where its Text lies within the line's Text, or -1 when it
+    // lies elsewhere.
+    std::ptrdiff_t PlaceInLine = -1;
 
     bool operator==(const TRecordedResult&) const = default;
 };
@@ -48,8 +52,12 @@ public:
     void AppendSurveyLine(const TSurveyLine& line) override
     {
         TRecordedLine recorded{TRecordedLine::Survey, line.Digits, {}, std::string(line.Text)};
-        for (const TResultLine& result : line.Results)
+        for (const TResultLine& result : line.Results) {
             recorded.Results.push_back(Recorded(result));
+            const std::ptrdiff_t place = result.Text.data() - line.Text.data();
+            if (place >= 0 && static_cast<std::size_t>(place) + result.Text.size() <= line.Text.size())
+                recorded.Results.back().PlaceInLine = place;
+        }
         Lines.push_back(recorded);
     }
 
