@@ -74,20 +74,22 @@ std::vector<std::vector<std::uint16_t>> EarlierForms(const std::vector<std::vect
     return earlier;
 }
 
-// The roots of the calculations that have more than one form, calculation by calculation,
-// each marked where it starts a calculation (0) or follows a form of its own (all lanes, 0xFFFF).
-struct TFormOfCalculation {
+// Each form and each earlier form of its calculation. Taking an earlier form's lanes from a
+// form may follow or precede taking the lanes of the forms before it from that earlier form:
+// those forms are earlier forms of this one too.
+struct TLaterForm {
     std::uint16_t Root;
-    TLaneBits SameCalculation;
+    std::uint16_t Earlier;
 };
 
-std::vector<TFormOfCalculation> FormsInTurn(const std::vector<std::vector<std::uint16_t>>& calculations)
+std::vector<TLaterForm> LaterForms(const std::vector<std::vector<std::uint16_t>>& calculations)
 {
-    std::vector<TFormOfCalculation> inTurn;
+    std::vector<TLaterForm> pairs;
     for (const std::vector<std::uint16_t>& forms : calculations)
-        for (std::size_t k = 0; k < forms.size() && forms.size() > 1; ++k)
-            inTurn.push_back({forms[k], static_cast<TLaneBits>(k == 0 ? 0 : 0xFFFF)});
-    return inTurn;
+        for (std::size_t k = 1; k < forms.size(); ++k)
+            for (std::size_t earlier = 0; earlier < k; ++earlier)
+                pairs.push_back({forms[k], forms[earlier]});
+    return pairs;
 }
 
 // The rows of one batch of digit sets or strings, lanes 0 to laneCount - 1.
@@ -99,7 +101,7 @@ public:
         if (inOrder) {
             const std::vector<std::vector<std::uint16_t>> calculations = FormsOfEachCalculation(catalogue);
             FEarlierForms = EarlierForms(calculations, catalogue.TemplateCount());
-            FFormsInTurn = FormsInTurn(calculations);
+            FLaterForms = LaterForms(calculations);
         }
         if (min == max)
             FRootMasks.resize((catalogue.TemplateCount() + 3) / 4 * 4);  // whole words of four
@@ -143,18 +145,12 @@ private:
 
     // Under the ticket rule a calculation is listed as its first form defined for the digits.
     // Where an earlier form of the same calculation is defined it has the same value, so it is
-    // marked too: a form is left out in the lanes where an earlier one is marked. The forms go
-    // calculation by calculation, each taking the lanes marked so far in its calculation away,
+    // marked too: a form is left out in the lanes where an earlier one is marked, pair by pair,
     // without a branch (which form of a calculation is marked first is anyone's guess).
     void LeaveOutLaterForms()
     {
-        TLaneBits markedBefore = 0;
-        for (const auto [root, sameCalculation] : FFormsInTurn) {
-            markedBefore &= sameCalculation;
-            const TLaneBits marked = FRootMasks[root];
-            FRootMasks[root] = static_cast<TLaneBits>(marked & ~markedBefore);
-            markedBefore |= marked;
-        }
+        for (const auto [root, earlier] : FLaterForms)
+            FRootMasks[root] = static_cast<TLaneBits>(FRootMasks[root] & ~FRootMasks[earlier]);
     }
 
     // A range: the roots are computed a piece at a time, each piece tested in all lanes at once.
@@ -237,7 +233,7 @@ private:
     TAnswerSteps FSteps;
     // Under the ticket rule: each root's earlier forms of the same calculation.
     std::vector<std::vector<std::uint16_t>> FEarlierForms;
-    std::vector<TFormOfCalculation> FFormsInTurn;
+    std::vector<TLaterForm> FLaterForms;
     TLaneValues FValues;  // the nodes below the roots
     std::vector<TLaneBits> FRootMasks;  // for one value
     // For a range: a piece of the roots, and which are in range.
