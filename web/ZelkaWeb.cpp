@@ -173,16 +173,19 @@ EMSCRIPTEN_KEEPALIVE const char* ZelkaSearchAllSets(std::int32_t min, std::int32
     }
 }
 
-// The survey and one set's search, run and forgotten: the browser first runs WebAssembly
-// from code compiled quickly, and optimises what runs long, so the page calls this a few
-// times before it says it is ready, and the first press finds the search optimised and its
-// memory in place. The search keeps the range it had.
+// The survey and one set's search as the presses run them, their marked lines and captions
+// too, then forgotten: the browser compiles each function of the WebAssembly quickly as it is
+// first called, and optimises what runs long, so the page calls this a few times before it
+// says it is ready, and the first press finds every function it calls compiled, the search
+// optimised and its memory in place. The search keeps its range and rule.
 EMSCRIPTEN_KEEPALIVE void ZelkaWarmUp()
 {
-    TJoinedLines lines(Text);
-    Search.SearchAllSets(lines);
-    Search.SearchOneSet(1, 3, 5, 7);
-    lines.Clear();
+    const std::int32_t min = Search.FMin, max = Search.FMax;
+    ZelkaSearchAllSets(min, max);
+    ZelkaSearchOneSet(1, 3, 5, 7, min, max, Search.FInOrder ? 1 : 0);
+    Text.clear();
+    MarkedText.clear();
+    Caption.clear();
 }
 
 // The caption of the last search's or survey's lines; empty after an error.
