@@ -58,6 +58,7 @@ TRecordedLines ReferenceSurvey(std::int32_t min, std::int32_t max)
             if (r.Value < min || r.Value > max || line.Results.size() == TZelkaSearch::SurveyExpressionCount)
                 continue;
             line.Results.push_back(r);
+            line.Results.back().PlaceInLine = static_cast<std::ptrdiff_t>(line.LineText.size());  // a part of the line
             line.LineText += r.Text + std::string(SurveySeparator);
         }
         survey.Lines.push_back(line);
