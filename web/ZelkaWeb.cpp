@@ -28,19 +28,25 @@ namespace {
 // result line whole when it wraps a long line; the lines' text itself has no control characters.
 constexpr char ResultMark = '\x1F';
 
-// Lines joined by line feeds, the way a text area holds them, and a copy of them with each
-// result line enclosed in ResultMark; of a survey's lines, also how many there are and how
-// many have an expression, for its caption.
+// Where a result line lies in the joined lines: its first byte and its length.
+struct TResultPlace {
+    std::size_t Start;
+    std::size_t Length;
+};
+
+// Lines joined by line feeds, the way a text area holds them, and where each result line lies
+// in them, for the marked copy the phone layout asks for; of a survey's lines, also how many
+// there are and how many have an expression, for its caption.
 class TJoinedLines final : public zelka::TOutputLines {
 public:
     explicit TJoinedLines(std::string& text) : FText(text) {}
-    TJoinedLines(std::string& text, std::string& marked) : FText(text), FMarked(&marked) {}
+    TJoinedLines(std::string& text, std::vector<TResultPlace>& places) : FText(text), FPlaces(&places) {}
 
     void Clear() override
     {
         FText.clear();
-        if (FMarked)
-            FMarked->clear();
+        if (FPlaces)
+            FPlaces->clear();
         FLineCount = 0;
         FSets = 0;
         FSetsWithLines = 0;
@@ -48,58 +54,43 @@ public:
 
     void Append(std::string_view line) override
     {
-        if (FLineCount++ > 0) {
+        if (FLineCount++ > 0)
             FText.push_back('\n');
-            if (FMarked)
-                FMarked->push_back('\n');
-        }
         FText.append(line);
-        if (FMarked)
-            FMarked->append(line);
     }
 
     void AppendResult(const zelka::TResultLine& line) override
     {
         Append({});
+        Place(FText.size(), line.Text.size());
         FText.append(line.Text);
-        Mark(line.Text);
     }
 
-    // The survey line's text, with each of its result lines marked in it, in order.
+    // The survey line's text, with the place of each of its result lines, parts of it.
     void AppendSurveyLine(const zelka::TSurveyLine& line) override
     {
         ++FSets;
         if (!line.Results.empty())
             ++FSetsWithLines;
         Append({});
+        const std::size_t lineStart = FText.size();
         FText.append(line.Text);
-        if (!FMarked)
-            return;
-        std::size_t done = 0;
-        for (const zelka::TResultLine& result : line.Results) {
-            const auto start = static_cast<std::size_t>(result.Text.data() - line.Text.data());  // a part of the line
-            FMarked->append(line.Text.substr(done, start - done));
-            Mark(result.Text);
-            done = start + result.Text.size();
-        }
-        FMarked->append(line.Text.substr(done));
+        for (const zelka::TResultLine& result : line.Results)
+            Place(lineStart + static_cast<std::size_t>(result.Text.data() - line.Text.data()), result.Text.size());
     }
 
     std::int32_t Sets() const { return FSets; }
     std::int32_t SetsWithLines() const { return FSetsWithLines; }
 
 private:
-    void Mark(std::string_view result)
+    void Place(std::size_t start, std::size_t length)
     {
-        if (!FMarked)
-            return;
-        FMarked->push_back(ResultMark);
-        FMarked->append(result);
-        FMarked->push_back(ResultMark);
+        if (FPlaces)
+            FPlaces->push_back({start, length});
     }
 
     std::string& FText;
-    std::string* FMarked = nullptr;
+    std::vector<TResultPlace>* FPlaces = nullptr;
     std::size_t FLineCount = 0;
     std::int32_t FSets = 0;
     std::int32_t FSetsWithLines = 0;
@@ -108,7 +99,8 @@ private:
 // The search state lives as long as the page, as it lives as long as the window.
 zelka::TZelkaSearch Search;
 std::string Text;       // the last answer, read by the page before the next call
-std::string MarkedText; // the same with each result line enclosed in ResultMark
+std::vector<TResultPlace> ResultPlaces;  // where its result lines lie in it
+std::string MarkedText; // the same with each result line enclosed in ResultMark, when asked for
 std::string Caption;    // what the last answer is and how many, empty after an error
 std::string ErrorText;  // why the last call answered null, in Japanese
 
@@ -144,7 +136,7 @@ EMSCRIPTEN_KEEPALIVE const char* ZelkaSearchOneSet(std::int32_t A, std::int32_t 
         Search.FInOrder = inOrder != 0;
         const zelka::TDigitSet digits = zelka::ReadDigitSet(A, B, C, D);
         Search.SearchOneSet(digits[0], digits[1], digits[2], digits[3]);
-        TJoinedLines lines(Text, MarkedText);
+        TJoinedLines lines(Text, ResultPlaces);
         Search.WriteResults(lines);
         Caption = zelka::ResultsCaption(digits, Search.FMin, Search.FMax, zelka::CountAnswers(Search, digits),
                                         Search.FInOrder);
@@ -163,7 +155,7 @@ EMSCRIPTEN_KEEPALIVE const char* ZelkaSearchAllSets(std::int32_t min, std::int32
     try {
         Search.FMin = zelka::ClampBound(min);
         Search.FMax = zelka::ClampBound(max);
-        TJoinedLines lines(Text, MarkedText);
+        TJoinedLines lines(Text, ResultPlaces);
         Search.SearchAllSets(lines);
         Caption = zelka::SurveyCaption(Search.FMin, Search.FMax, lines.Sets(), lines.SetsWithLines());
         return Text.c_str();
@@ -171,6 +163,23 @@ EMSCRIPTEN_KEEPALIVE const char* ZelkaSearchAllSets(std::int32_t min, std::int32
         ErrorText = zelka::JapaneseErrorText(error);
         return nullptr;
     }
+}
+
+// The last answer's lines with each result line enclosed in ResultMark, for the phone layout;
+// without the marks, the answer itself. Made when asked for: a wide screen shows the answer.
+EMSCRIPTEN_KEEPALIVE const char* ZelkaMarkedText()
+{
+    MarkedText.clear();
+    std::size_t done = 0;
+    for (const auto [start, length] : ResultPlaces) {
+        MarkedText.append(Text, done, start - done);
+        MarkedText.push_back(ResultMark);
+        MarkedText.append(Text, start, length);
+        MarkedText.push_back(ResultMark);
+        done = start + length;
+    }
+    MarkedText.append(Text, done);
+    return MarkedText.c_str();
 }
 
 // The survey and one set's search as the presses run them, their marked lines and captions
@@ -182,8 +191,10 @@ EMSCRIPTEN_KEEPALIVE void ZelkaWarmUp()
 {
     const std::int32_t min = Search.FMin, max = Search.FMax;
     ZelkaSearchAllSets(min, max);
+    ZelkaMarkedText();
     ZelkaSearchOneSet(1, 3, 5, 7, min, max, Search.FInOrder ? 1 : 0);
     Text.clear();
+    ResultPlaces.clear();
     MarkedText.clear();
     Caption.clear();
 }
@@ -192,13 +203,6 @@ EMSCRIPTEN_KEEPALIVE void ZelkaWarmUp()
 EMSCRIPTEN_KEEPALIVE const char* ZelkaResultsCaption()
 {
     return Caption.c_str();
-}
-
-// The last answer's lines with each result line enclosed in ResultMark, for the page to show;
-// without the marks, the answer itself.
-EMSCRIPTEN_KEEPALIVE const char* ZelkaMarkedText()
-{
-    return MarkedText.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* ZelkaErrorText()

@@ -627,11 +627,16 @@ class ZelkaPageTest(unittest.TestCase):
                 self.assertEqual(self.Lines(), expected)
                 self.AssertNothingCutOff()
                 self.assertEqual(self.SelectedLines(), "\n".join(expected))
-        # On a desktop the lines stay unwrapped, as in the window.
+        # On a desktop the lines stay unwrapped, as in the window; turned to a phone, they wrap
+        # between their result lines as if calculated there.
         self.setUp()
         self.Press(MouseButton.RIGHT)
         self.assertEqual(self.Driver.execute_script(
             "return getComputedStyle(document.getElementById('MemoKaitou')).whiteSpace"), "pre")
+        self.UseSize(PHONE)
+        self.assertEqual(self.Lines(), self.Survey)
+        self.assertGreater(self.AssertNothingCutOff(), 0)
+        self.assertEqual(self.SelectedLines(), "\n".join(self.Survey))
 
     def test_results_are_not_editable(self):
         memo = self.Element("MemoKaitou")
