@@ -206,7 +206,7 @@ void MarkValueRunSse2(const TCatalogueNode* nodes, const TLaneValue* v, std::siz
     const __m128i zero = _mm_setzero_si128();
     for (std::size_t node = begin; node < end; ++node) {
         const TLaneValue &l = v[nodes[node].Left], &r = v[nodes[node].Right];
-        std::array<__m128i, 2> passed;
+        __m128i passed[2];  // a plain array: std::array would drop the vector type's alignment attribute
         for (std::size_t half = 0; half < 2; ++half) {
             __m128i num, den;
             const std::size_t first = 8 * half;
