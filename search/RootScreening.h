@@ -30,6 +30,8 @@ std::uint32_t ScreenRoots(std::span<const TUnreducedFraction> rootValues, std::s
 // branch, the others in a spare place of each lane's own (marks at one place depend on each
 // other, and would wait for each other).
 using TLaneOffsets = std::array<std::int16_t, LaneCount>;
+// The offsets of a root in range in no lane: each lane's spare place, max - min + 1 + lane.
+TLaneOffsets SparePlaces(std::int32_t min, std::int32_t max);
 void ScreenLaneRoots(std::span<const TLaneValue> roots, std::int32_t min, std::int32_t max, bool valueItself,
                      std::span<TLaneOffsets> offsets);
 // The same, the plain way, which the tests hold ScreenLaneRoots' AVX2 code to.

@@ -231,7 +231,8 @@ private:
     std::int32_t FMin;
     std::int32_t FMax;
     TAnswerSteps FSteps;
-    // Under the ticket rule: each root's earlier forms of the same calculation.
+    // Under the ticket rule: each root's earlier forms of the same calculation, for a range's
+    // exact test, and the same as pairs, for one value's masks.
     std::vector<std::vector<std::uint16_t>> FEarlierForms;
     std::vector<TLaterForm> FLaterForms;
     TLaneValues FValues;  // the nodes below the roots

@@ -70,10 +70,9 @@ void HandOverTallies(std::int32_t min, std::span<const TTally> tallies, const TT
 class TTargetMarker {
 public:
     TTargetMarker(const TQuickCatalogue& catalogue, std::int32_t min, std::int32_t max, bool valueItself)
-        : FCatalogue(catalogue), FMin(min), FMax(max), FValueItself(valueItself), FKernel(SearchLaneKernel())
+        : FCatalogue(catalogue), FMin(min), FMax(max), FValueItself(valueItself), FKernel(SearchLaneKernel()),
+          FNoneListed(SparePlaces(min, max))
     {
-        for (std::size_t lane = 0; lane < LaneCount; ++lane)
-            FNoneListed[lane] = static_cast<std::int16_t>(max - min + 1 + static_cast<std::int32_t>(lane));
     }
 
     void Mark(const TLaneDigitSets& batch, std::span<TLaneBits> lanesMaking)
