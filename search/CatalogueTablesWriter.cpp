@@ -80,11 +80,15 @@ void WriteAllTables(std::ostream& out)
            "#include \"search/InOrderForms.h\"\n\n"
            "namespace zelka {\n\n";
     WriteTables(out, BuildCatalogueTables(Templates), "TemplatesCatalogueTables");
-    WriteTables(out, BuildCatalogueTables(InOrderForms()), "InOrderCatalogueTables");
     const std::vector<std::uint16_t> functionOf = FindInOrderFunctions();
-    WriteArray<std::uint16_t>(out, "std::uint16_t", "InOrderFunctions", std::span<const std::uint16_t>(functionOf),
-                              [&](std::uint16_t form) { out << form; });
-    out << "constinit const std::span<const std::uint16_t> InOrderFunctionTable = InOrderFunctions;\n\n"
+    const std::vector<std::uint16_t> catalogueForms = FindInOrderCatalogueForms(functionOf);
+    WriteTables(out, BuildCatalogueTables(InOrderTemplatesOf(catalogueForms)), "InOrderCatalogueTables");
+    const auto writeNumber = [&](std::uint16_t form) { out << form; };
+    WriteArray<std::uint16_t>(out, "std::uint16_t", "InOrderFunctions", std::span<const std::uint16_t>(functionOf), writeNumber);
+    out << "constinit const std::span<const std::uint16_t> InOrderFunctionTable = InOrderFunctions;\n\n";
+    WriteArray<std::uint16_t>(out, "std::uint16_t", "InOrderCatalogueFormList", std::span<const std::uint16_t>(catalogueForms),
+                              writeNumber);
+    out << "constinit const std::span<const std::uint16_t> InOrderCatalogueFormTable = InOrderCatalogueFormList;\n\n"
            "}  // namespace zelka\n";
 }
 

@@ -2,6 +2,8 @@
 // them into the program (QuickCatalogue.cpp holds what it wrote).
 #include "search/InOrderForms.h"
 
+#include <algorithm>
+#include <bitset>
 #include <map>
 #include <string>
 #include <tuple>
@@ -96,6 +98,67 @@ std::vector<std::uint16_t> FindInOrderFunctions()
     return functionOf;
 }
 
+namespace {
+
+// Whether a form is defined for a digit string: its exact value, unreduced (a few digits'
+// products stay far inside 64 bits), a zero denominator once it divides by zero.
+struct TExactValue {
+    std::int64_t Num;
+    std::int64_t Den;
+};
+
+TExactValue ApplyExact(char op, TExactValue l, TExactValue r)
+{
+    if (l.Den == 0 || r.Den == 0)
+        return {0, 0};
+    switch (op) {
+    case '+': return {l.Num * r.Den + r.Num * l.Den, l.Den * r.Den};
+    case '-': return {l.Num * r.Den - r.Num * l.Den, l.Den * r.Den};
+    case '*': return {l.Num * r.Num, l.Den * r.Den};
+    default: return {l.Num * r.Den, l.Den * r.Num};  // a zero divisor gives the zero denominator
+    }
+}
+
+using TDefinedStrings = std::bitset<10000>;
+
+TDefinedStrings DefinedStrings(std::string_view form)
+{
+    TDefinedStrings defined;
+    for (std::size_t string = 0; string < defined.size(); ++string) {
+        const std::array<std::int64_t, 4> digits = {static_cast<std::int64_t>(string / 1000), static_cast<std::int64_t>(string / 100 % 10),
+                                                    static_cast<std::int64_t>(string / 10 % 10), static_cast<std::int64_t>(string % 10)};
+        const TExactValue value = ReadTemplate<TExactValue>(
+            form, [&](std::size_t letter) { return TExactValue{digits[letter], 1}; }, ApplyExact);
+        defined[string] = value.Den != 0;
+    }
+    return defined;
+}
+
+}  // namespace
+
+std::vector<std::uint16_t> FindInOrderCatalogueForms(std::span<const std::uint16_t> functionOf)
+{
+    // Each calculation's forms so far, by where they are defined.
+    std::map<std::uint16_t, std::vector<TDefinedStrings>> definedOfCalculation;
+    std::vector<std::uint16_t> forms;
+    for (std::size_t form = 0; form < InOrderFormCount; ++form) {
+        const TDefinedStrings defined = DefinedStrings(Forms().Views[form]);
+        std::vector<TDefinedStrings>& earlier = definedOfCalculation[functionOf[form]];
+        if (std::find(earlier.begin(), earlier.end(), defined) != earlier.end())
+            continue;
+        earlier.push_back(defined);
+        forms.push_back(static_cast<std::uint16_t>(form));
+    }
+    return forms;
+}
+
+std::vector<std::string_view> InOrderTemplatesOf(std::span<const std::uint16_t> forms)
+{
+    std::vector<std::string_view> templates;
+    for (const std::uint16_t form : forms)
+        templates.push_back(Forms().Views[form]);
+    return templates;
+}
 
 std::span<const std::string_view> InOrderForms()
 {

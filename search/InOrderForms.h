@@ -28,9 +28,25 @@ extern const std::span<const std::uint16_t> InOrderFunctionTable;
 // no coincidence would make them agree.
 std::vector<std::uint16_t> FindInOrderFunctions();
 
-// The forms as a catalogue, to evaluate them all at once: visit v is form
-// InOrderFormCount - 1 - v. Its tables are written into the program at build time (the page
-// builds them as it starts).
+// The forms the catalogue below holds, in order. A form defined for exactly the digit strings
+// an earlier form of its calculation is defined for is that form wherever it is defined, and
+// is never listed: the program leaves these out (129 of the 320), written into it at build time
+// from FindInOrderCatalogueForms. The page holds every form: working the list out as it
+// starts would take longer than the forms left out save it.
+std::span<const std::uint16_t> InOrderCatalogueForms();
+extern const std::span<const std::uint16_t> InOrderCatalogueFormTable;
+
+// InOrderCatalogueForms worked out for these calculations (InOrderFunctionOf), each form's
+// definedness taken exactly over all 10,000 digit strings.
+std::vector<std::uint16_t> FindInOrderCatalogueForms(std::span<const std::uint16_t> functionOf);
+
+// The templates of these forms.
+std::vector<std::string_view> InOrderTemplatesOf(std::span<const std::uint16_t> forms);
+
+// Those forms as a catalogue, to evaluate them all at once: visit v is form
+// InOrderCatalogueForms()[count - 1 - v] (InOrderFormOfVisit). Its tables are written into
+// the program at build time (the page builds them as it starts).
 const TQuickCatalogue& InOrderCatalogue();
+std::size_t InOrderFormOfVisit(std::size_t visit);
 
 }  // namespace zelka

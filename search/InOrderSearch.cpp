@@ -1,8 +1,9 @@
 // How one search runs under the ticket rule: the digits keep the order given, any brackets
-// are allowed, and the value itself must be a whole number in range. All 320 forms are
-// evaluated at once (InOrderCatalogue); each calculation, a function of the four digits, is
-// taken once, as its first form defined for these digits; the lines are ordered by value,
-// equal values as the forms come, and rendered without the bars.
+// are allowed, and the value itself must be a whole number in range. The forms are evaluated
+// all at once (InOrderCatalogue, which leaves out the forms never listed); each calculation,
+// a function of the four digits, is taken once, as its first form defined for these digits;
+// the lines are ordered by value, equal values as the forms come, and rendered without the
+// bars.
 #include <algorithm>
 #include <array>
 
@@ -22,13 +23,16 @@ void TZelkaSearch::SearchInOrder(const TDigitSet& digits)
 
     struct TListed {
         std::int32_t Value;
-        std::uint16_t Form;
+        std::uint16_t Visit;
     };
     std::array<TListed, InOrderFormCount> listed;
     std::size_t listedCount = 0;
     std::array<bool, InOrderFormCount> functionTaken{};
-    for (std::size_t form = 0; form < InOrderFormCount; ++form) {
-        const TUnreducedFraction v = catalogue.ValueOfVisit(InOrderFormCount - 1 - form, FNodeValues);
+    const std::span<const std::uint16_t> forms = InOrderCatalogueForms();
+    for (std::size_t k = 0; k < forms.size(); ++k) {
+        const std::uint16_t form = forms[k];
+        const std::size_t visit = forms.size() - 1 - k;
+        const TUnreducedFraction v = catalogue.ValueOfVisit(visit, FNodeValues);
         if (v.Den == 0 || functionTaken[functionOf[form]])
             continue;
         functionTaken[functionOf[form]] = true;
@@ -37,7 +41,7 @@ void TZelkaSearch::SearchInOrder(const TDigitSet& digits)
         const std::int64_t num = v.Den < 0 ? -std::int64_t{v.Num} : v.Num, den = v.Den < 0 ? -std::int64_t{v.Den} : v.Den;
         if (num < FMin * den || num > FMax * den || num % den != 0)
             continue;
-        listed[listedCount++] = {static_cast<std::int32_t>(num / den), static_cast<std::uint16_t>(form)};
+        listed[listedCount++] = {static_cast<std::int32_t>(num / den), static_cast<std::uint16_t>(visit)};
     }
     std::stable_sort(listed.begin(), listed.begin() + static_cast<std::ptrdiff_t>(listedCount),
                      [](const TListed& a, const TListed& b) { return a.Value < b.Value; });
@@ -45,12 +49,13 @@ void TZelkaSearch::SearchInOrder(const TDigitSet& digits)
     for (std::size_t k = 0; k < listedCount; ++k) {
         // The rendering's bars, its first and last byte, are left off.
         std::array<char, RenderingLineRoom> line;
-        const std::size_t barred = catalogue.RenderVisitInto(InOrderFormCount - 1 - listed[k].Form, digits, line.data());
+        const std::size_t barred = catalogue.RenderVisitInto(listed[k].Visit, digits, line.data());
         const std::string_view expression(line.data() + 1, barred - 2);
         std::array<char, RenderingLineRoom> text;
         FResults.Append(std::string_view(text.data(), FormatResultLineInto(expression, listed[k].Value, text.data())));
         FValues[k] = listed[k].Value;
-        FLineFacts[k] = {static_cast<std::uint16_t>(listed[k].Form + 1), static_cast<std::uint32_t>(expression.size())};
+        FLineFacts[k] = {static_cast<std::uint16_t>(InOrderFormOfVisit(listed[k].Visit) + 1),
+                         static_cast<std::uint32_t>(expression.size())};
     }
 }
 

@@ -3,6 +3,7 @@
 #include "search/QuickCatalogue.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "search/InOrderForms.h"
 #include "search/Limits.h"
@@ -38,6 +39,16 @@ std::span<const std::uint16_t> InOrderFunctionOf()
     return functionOf;
 }
 
+std::span<const std::uint16_t> InOrderCatalogueForms()
+{
+    static const std::vector<std::uint16_t> forms = [] {
+        std::vector<std::uint16_t> all(InOrderFormCount);
+        std::iota(all.begin(), all.end(), std::uint16_t{0});
+        return all;
+    }();
+    return forms;
+}
+
 const TQuickCatalogue& InOrderCatalogue()
 {
     static const TQuickCatalogue catalogue(InOrderForms());
@@ -55,12 +66,23 @@ std::span<const std::uint16_t> InOrderFunctionOf()
     return InOrderFunctionTable;
 }
 
+std::span<const std::uint16_t> InOrderCatalogueForms()
+{
+    return InOrderCatalogueFormTable;
+}
+
 const TQuickCatalogue& InOrderCatalogue()
 {
     static const TQuickCatalogue catalogue = TQuickCatalogue::FromTables(InOrderCatalogueTables);
     return catalogue;
 }
 #endif
+
+std::size_t InOrderFormOfVisit(std::size_t visit)
+{
+    const std::span<const std::uint16_t> forms = InOrderCatalogueForms();
+    return forms[forms.size() - 1 - visit];
+}
 
 TQuickCatalogue::TQuickCatalogue(std::span<const std::string_view> templates)
     : FBuiltTables(std::make_shared<const TCatalogueTables>(BuildCatalogueTables(templates))),

@@ -35,8 +35,9 @@ void ExpectWrittenAsBuilt(const TCatalogueTablesView& written, const TCatalogueT
 TEST(CatalogueTablesTest, WrittenAtBuildTimeAsBuiltAtRunTime)
 {
     ExpectWrittenAsBuilt(TemplatesCatalogueTables, BuildCatalogueTables(Templates));
-    ExpectWrittenAsBuilt(InOrderCatalogueTables, BuildCatalogueTables(InOrderForms()));
     EXPECT_EQ(ListOf(InOrderFunctionOf()), FindInOrderFunctions());
+    EXPECT_EQ(ListOf(InOrderCatalogueForms()), FindInOrderCatalogueForms(FindInOrderFunctions()));
+    ExpectWrittenAsBuilt(InOrderCatalogueTables, BuildCatalogueTables(InOrderTemplatesOf(InOrderCatalogueForms())));
 }
 
 // Operands before the nodes that use them, the roots last and one segment of one operator

@@ -83,6 +83,29 @@ TEST(InOrderFormsTest, OneCalculationExactlyWhenTheValuesAgreeWhereDefined)
     EXPECT_EQ(functions.size(), 176u);
 }
 
+// The catalogue leaves a form out only where an earlier form it holds has the same value on
+// every digit string, defined or not; the forms it holds each differ from the earlier ones of
+// their calculation somewhere.
+TEST(InOrderFormsTest, FormsLeftOutAreEarlierFormsOnEveryDigitString)
+{
+    const std::span<const std::string_view> forms = InOrderForms();
+    const std::span<const std::uint16_t> held = InOrderCatalogueForms();
+    std::vector<std::vector<TFraction>> values(forms.size());
+    for (std::size_t form = 0; form < forms.size(); ++form)
+        for (int string = 0; string < 10000; ++string)
+            values[form].push_back(ExactValue(forms[form], DigitsOfString(string)));
+    std::vector<std::size_t> earlierHeld;
+    for (std::size_t form = 0; form < forms.size(); ++form) {
+        const bool isHeld = std::find(held.begin(), held.end(), form) != held.end();
+        const auto same = [&](std::size_t earlier) { return values[earlier] == values[form]; };
+        EXPECT_EQ(std::any_of(earlierHeld.begin(), earlierHeld.end(), same), !isHeld) << forms[form];
+        if (isHeld)
+            earlierHeld.push_back(form);
+    }
+    EXPECT_EQ(held.size(), 191u);
+    EXPECT_TRUE(std::is_sorted(held.begin(), held.end()));
+}
+
 // The plain way: each form in turn with exact fractions; a calculation is taken at its first
 // form defined for the digits, listed when its value is whole and in range, by value, equal
 // values as the forms come, without the bars.
