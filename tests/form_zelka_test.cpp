@@ -20,6 +20,8 @@
 #include <QSignalSpy>
 #include <QStyleOptionSpinBox>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -559,6 +561,29 @@ private slots:
             QCOMPARE(metrics.horizontalAdvance(symbol), 2 * digit);
         QCOMPARE(metrics.horizontalAdvance("0019: |((0×0)－1)－9|= 10    "), 30 * digit);
         QCOMPARE(Form->MemoKaitou->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    }
+
+    // Lines of the same text are drawn alike, each a whole line's height below the last, so
+    // that the columns of the lines read evenly. (The bars reach into the line above: the
+    // lines compared each have one below.)
+    void textAreaLinesAreDrawnAlikeAWholeLineApart()
+    {
+        Form->MemoKaitou->setPlainText(QString::fromUtf8("1357: |(1＋3)×(5＋7)|= 48\n").repeated(13));
+        Form->MemoKaitou->moveCursor(QTextCursor::End);  // the caret, if drawn, below the lines compared
+        QCoreApplication::processEvents();
+        const QImage drawn = Form->MemoKaitou->viewport()->grab().toImage();
+        // A line's top, where the caret's rectangle at its start has it.
+        const auto topOf = [&](int line) {
+            const QTextCursor start(Form->MemoKaitou->document()->findBlockByNumber(line));
+            return Form->MemoKaitou->cursorRect(start).top();
+        };
+        const int pitch = topOf(1) - topOf(0);
+        QVERIFY(pitch > 0);
+        const auto band = [&](int line) { return drawn.copy(0, topOf(line), drawn.width(), pitch); };
+        for (int line = 1; line < 12; ++line) {
+            QCOMPARE(topOf(line) - topOf(line - 1), pitch);
+            QVERIFY2(band(line) == band(0), qPrintable(QString("line %1 is drawn unlike the first").arg(line)));
+        }
     }
 
     void fontsFollowTheirPixelHeights()

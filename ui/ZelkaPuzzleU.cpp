@@ -49,8 +49,7 @@ QString Utf8Text(std::string_view text)
 const QStringList ProportionalGothic = {"ＭＳ Ｐゴシック", "MS PGothic", "IPAPGothic", "IPA Pゴシック"};
 const QStringList FixedGothic = {"ＭＳ ゴシック", "MS Gothic", "IPAGothic", "IPAゴシック"};
 
-QFont StandInFont(const QStringList& families, QFont::StyleHint generic, int pixelHeight, bool bold = false,
-                  QFont::HintingPreference hinting = QFont::PreferNoHinting)
+QFont StandInFont(const QStringList& families, QFont::StyleHint generic, int pixelHeight, bool bold = false)
 {
     const QStringList installed = QFontDatabase::families();
     const auto found = std::find_if(families.begin(), families.end(),
@@ -65,9 +64,10 @@ QFont StandInFont(const QStringList& families, QFont::StyleHint generic, int pix
     if (generic == QFont::TypeWriter)
         font.setFixedPitch(true);
     // Unhinted advances keep a full-width symbol exactly twice a digit's width (6.5 and 13
-    // pixels at 13). Hinting costs the start-up a pass over every glyph of the font's face, so
-    // only the text area's lines take vertical hinting, which keeps them evenly spaced.
-    font.setHintingPreference(hinting);
+    // pixels at 13). The text area's lines, a whole number of pixels apart, are drawn alike
+    // without hinting too, which would cost the start-up FreeType's pass over every glyph of
+    // the face and a slower load of each glyph shown.
+    font.setHintingPreference(QFont::PreferNoHinting);
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     return font;
@@ -152,7 +152,7 @@ TFormZelka::TFormZelka(QWidget* parent) : QWidget(parent)
     setAutoFillBackground(true);
 
     MemoKaitou = new QPlainTextEdit(this);
-    MemoKaitou->setFont(StandInFont(FixedGothic, QFont::TypeWriter, 13, false, QFont::PreferVerticalHinting));
+    MemoKaitou->setFont(StandInFont(FixedGothic, QFont::TypeWriter, 13));
     MemoKaitou->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoKaitou->setTabChangesFocus(true);
     // The text area's menu, opened by the mouse on its viewport or by the keyboard on the
