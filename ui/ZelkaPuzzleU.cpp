@@ -179,25 +179,29 @@ TFormZelka::TFormZelka(QWidget* parent) : QWidget(parent)
     ButtonClose->setGeometry(56, 341, 75, 25);
     ButtonClose->setAutoDefault(true);  // Enter clicks it as well as Space
 
+    // Each panel takes its font once its children have theirs, which every part of theirs
+    // sets: a spin box's text field, made with the box, would first set up the panel's font,
+    // which draws nothing, at a fontconfig match and a face's setup (a millisecond of the
+    // start-up).
     PanelSuuji = MakePanel({1, 1, 183, 79}, PanelMain);
-    PanelSuuji->setFont(ProportionalFont(16));
     LabelSuuji = MakeLabel({1, 1, 181, 35}, Utf8Text(LabelSuujiCaption), ProportionalFont(16, true), PanelSuuji);
     const QFont digitFont = ProportionalFont(32);
     SpinEdit1 = MakeSpinEdit({5, 35, 44, 43}, DigitMin, DigitMax, 1, digitFont, PanelSuuji);
     SpinEdit2 = MakeSpinEdit({47, 35, 44, 43}, DigitMin, DigitMax, 3, digitFont, PanelSuuji);
     SpinEdit3 = MakeSpinEdit({90, 35, 44, 43}, DigitMin, DigitMax, 5, digitFont, PanelSuuji);
     SpinEdit4 = MakeSpinEdit({132, 35, 44, 43}, DigitMin, DigitMax, 7, digitFont, PanelSuuji);
+    PanelSuuji->setFont(ProportionalFont(16));
     TSpinEdit* digitBoxes[] = {SpinEdit1, SpinEdit2, SpinEdit3, SpinEdit4};
     for (int tag = 1; tag <= 4; ++tag)
         digitBoxes[tag - 1]->setProperty("tag", tag);
 
     PanelHani = MakePanel({1, 80, 183, 72}, PanelMain);
-    PanelHani->setFont(ProportionalFont(16));
     LabelHani = MakeLabel({1, 1, 181, 34}, Utf8Text(LabelHaniCaption), ProportionalFont(16, true), PanelHani);
     const QFont rangeFont = ProportionalFont(17);
     SpinEditMin = MakeSpinEdit({6, 32, 57, 27}, BoundMin, BoundMax, 10, rangeFont, PanelHani);
     SpinEditMax = MakeSpinEdit({120, 32, 57, 27}, BoundMin, BoundMax, 10, rangeFont, PanelHani);
     LabelTilder = MakeLabel({69, 34, 42, 24}, Utf8Text(LabelTilderCaption), ProportionalFont(21, true), PanelHani);
+    PanelHani->setFont(ProportionalFont(16));
 
     ButtonRun = new TPressButton(Utf8Text(ButtonRunCaption), PanelMain);
     ButtonRun->setGeometry(39, 170, 109, 39);
