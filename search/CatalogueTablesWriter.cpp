@@ -84,10 +84,11 @@ void WriteAllTables(std::ostream& out)
     const std::vector<std::uint16_t> catalogueForms = FindInOrderCatalogueForms(functionOf);
     WriteTables(out, BuildCatalogueTables(InOrderTemplatesOf(catalogueForms)), "InOrderCatalogueTables");
     const auto writeNumber = [&](std::uint16_t form) { out << form; };
-    WriteArray<std::uint16_t>(out, "std::uint16_t", "InOrderFunctions", std::span<const std::uint16_t>(functionOf), writeNumber);
-    out << "constinit const std::span<const std::uint16_t> InOrderFunctionTable = InOrderFunctions;\n\n";
-    WriteArray<std::uint16_t>(out, "std::uint16_t", "InOrderCatalogueFormList", std::span<const std::uint16_t>(catalogueForms),
+    WriteArray<std::uint16_t>(out, "std::uint16_t", "InOrderFunctions", std::span<const std::uint16_t>(functionOf),
                               writeNumber);
+    out << "constinit const std::span<const std::uint16_t> InOrderFunctionTable = InOrderFunctions;\n\n";
+    WriteArray<std::uint16_t>(out, "std::uint16_t", "InOrderCatalogueFormList",
+                              std::span<const std::uint16_t>(catalogueForms), writeNumber);
     out << "constinit const std::span<const std::uint16_t> InOrderCatalogueFormTable = InOrderCatalogueFormList;\n\n"
            "}  // namespace zelka\n";
 }

@@ -1,5 +1,6 @@
-// The ticket rule's 320 expressions and which of them are one function, as the build writes
-// them into the program (QuickCatalogue.cpp holds what it wrote).
+// The ticket rule's 320 expressions, which of them are one function and which of them its
+// catalogue holds, as the build writes them into the program (QuickCatalogue.cpp holds what it
+// wrote).
 #include "search/InOrderForms.h"
 
 #include <algorithm>
@@ -8,6 +9,8 @@
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include "search/DigitSets.h"
 
 namespace zelka {
 
@@ -119,14 +122,13 @@ TExactValue ApplyExact(char op, TExactValue l, TExactValue r)
     }
 }
 
-using TDefinedStrings = std::bitset<10000>;
+using TDefinedStrings = std::bitset<DigitStringCount>;
 
 TDefinedStrings DefinedStrings(std::string_view form)
 {
     TDefinedStrings defined;
     for (std::size_t string = 0; string < defined.size(); ++string) {
-        const std::array<std::int64_t, 4> digits = {static_cast<std::int64_t>(string / 1000), static_cast<std::int64_t>(string / 100 % 10),
-                                                    static_cast<std::int64_t>(string / 10 % 10), static_cast<std::int64_t>(string % 10)};
+        const TDigitSet digits = DigitStringOf(static_cast<int>(string));
         const TExactValue value = ReadTemplate<TExactValue>(
             form, [&](std::size_t letter) { return TExactValue{digits[letter], 1}; }, ApplyExact);
         defined[string] = value.Den != 0;
