@@ -28,10 +28,8 @@ void TZelkaSearch::SearchInOrder(const TDigitSet& digits)
     std::array<TListed, InOrderFormCount> listed;
     std::size_t listedCount = 0;
     std::array<bool, InOrderFormCount> functionTaken{};
-    const std::span<const std::uint16_t> forms = InOrderCatalogueForms();
-    for (std::size_t k = 0; k < forms.size(); ++k) {
-        const std::uint16_t form = forms[k];
-        const std::size_t visit = forms.size() - 1 - k;
+    for (std::size_t visit = catalogue.TemplateCount(); visit-- > 0;) {  // the forms in their order
+        const std::size_t form = InOrderFormOfVisit(visit);
         const TUnreducedFraction v = catalogue.ValueOfVisit(visit, FNodeValues);
         if (v.Den == 0 || functionTaken[functionOf[form]])
             continue;

@@ -58,10 +58,8 @@ std::vector<std::vector<std::uint16_t>> FormsOfEachCalculation(const TQuickCatal
     const std::span<const std::uint16_t> functionOf = InOrderFunctionOf();
     const auto functionCount = static_cast<std::size_t>(*std::max_element(functionOf.begin(), functionOf.end())) + 1;
     std::vector<std::vector<std::uint16_t>> forms(functionCount);
-    const std::span<const std::uint16_t> catalogueForms = InOrderCatalogueForms();
-    for (std::size_t k = 0; k < catalogueForms.size(); ++k)
-        forms[functionOf[catalogueForms[k]]].push_back(
-            static_cast<std::uint16_t>(catalogue.RootOfVisit(catalogueForms.size() - 1 - k)));
+    for (std::size_t visit = catalogue.TemplateCount(); visit-- > 0;)  // the forms in their order
+        forms[functionOf[InOrderFormOfVisit(visit)]].push_back(static_cast<std::uint16_t>(catalogue.RootOfVisit(visit)));
     return forms;
 }
 
