@@ -2,8 +2,8 @@
 # Times the web page in headless Chromium: its size; opening it from disk until it can
 # calculate; the first right press on 計算 after opening against later ones; a press until the
 # lines are in the text area and until they are laid out; and the survey in the page, the
-# core's call alone, against the same survey in a native process in the same run. Prints
-# medians and the ratios beside their targets; asserts nothing.
+# core's call alone, against the same survey in a native process, in turns. Prints medians
+# and the ratios beside their targets; asserts nothing.
 #
 # Environment: ZELKA_PAGE (the built page); ZELKA_SEARCH_BENCH (the release search_bench),
 # without which the native survey is left out.
@@ -32,9 +32,13 @@ PRESSES = 30
 # The survey's range in the page and natively: the boxes' first range.
 SURVEY_RANGE = (10, 10)
 # The page's clock is coarse (0.1 ms without cross-origin isolation), so each sample of the
-# survey in the page is the mean of this many calls.
+# survey in the page is the mean of this many calls. Each sample in the page is followed by one
+# of the native survey: this machine's speed changes from minute to minute (the native survey
+# takes 0.10 ms in one minute and 0.16 ms in the next), so that the two are compared sample by
+# sample, each pair under the same load.
 SURVEYS_PER_SAMPLE = 20
 SURVEY_SAMPLES = 15
+NATIVE_SECONDS_PER_SAMPLE = 0.2
 
 # The targets: the page's bytes, and the ratios of the survey in the page to the native one
 # and of the first right press to a later one.
@@ -69,13 +73,15 @@ def PageSurveyTime(driver):
         return (performance.now() - start) / calls;""", *SURVEY_RANGE, SURVEYS_PER_SAMPLE)
 
 
-# The native survey's median real time in milliseconds, from the release benchmark.
+# One sample of the native survey: its mean real time in milliseconds over a short run of the
+# release benchmark.
 def NativeSurveyTime():
     name = f"SearchAllSets/{SURVEY_RANGE[0]}/{SURVEY_RANGE[1]}"
-    output = subprocess.run([SEARCH_BENCH, f"--benchmark_filter=^{name}$", "--benchmark_repetitions=10",
-                             "--benchmark_format=json"], check=True, capture_output=True, text=True).stdout
-    runs = [run for run in json.loads(output)["benchmarks"] if run["run_type"] == "iteration"]
-    return statistics.median(run["real_time"] for run in runs) * {"ms": 1, "us": 1e-3, "ns": 1e-6}[runs[0]["time_unit"]]
+    output = subprocess.run([SEARCH_BENCH, f"--benchmark_filter=^{name}$",
+                             f"--benchmark_min_time={NATIVE_SECONDS_PER_SAMPLE}", "--benchmark_format=json"],
+                            check=True, capture_output=True, text=True).stdout
+    run = json.loads(output)["benchmarks"][0]
+    return run["real_time"] * {"ms": 1, "us": 1e-3, "ns": 1e-6}[run["time_unit"]]
 
 
 def Summary(name, times, unit="ms"):
@@ -136,16 +142,18 @@ def main():
             Ratio("first right press against a later one", first / warm, FIRST_PRESS_RATIO_TARGET)
             Ratio("first right press a second after opening against a later one", firstAfterPause / warm,
                   FIRST_PRESS_RATIO_TARGET)
-            page = Summary("survey in the page, the core's call alone",
-                           [PageSurveyTime(driver) for _ in range(SURVEY_SAMPLES)])
+            samples = [(PageSurveyTime(driver), NativeSurveyTime() if SEARCH_BENCH else None)
+                       for _ in range(SURVEY_SAMPLES)]
         finally:
             driver.quit()
     finally:
         shutil.rmtree(profile, ignore_errors=True)
+    Summary("survey in the page, the core's call alone", [page for page, _ in samples])
     if SEARCH_BENCH:
-        native = NativeSurveyTime()
-        print(f"survey natively (search_bench {SURVEY_RANGE[0]}..{SURVEY_RANGE[1]}): median {native:.3f} ms")
-        Ratio("survey in the page against natively", page / native, SURVEY_RATIO_TARGET)
+        Summary(f"survey natively (search_bench {SURVEY_RANGE[0]}..{SURVEY_RANGE[1]}), in turns with the page's",
+                [native for _, native in samples])
+        Ratio("survey in the page against natively, the median of the samples' ratios",
+              statistics.median(page / native for page, native in samples), SURVEY_RATIO_TARGET)
 
 
 if __name__ == "__main__":
