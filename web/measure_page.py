@@ -29,6 +29,8 @@ PAGE = pathlib.Path(os.environ["ZELKA_PAGE"]).resolve()
 SEARCH_BENCH = os.environ.get("ZELKA_SEARCH_BENCH")
 OPENINGS = 10
 PRESSES = 30
+# The later presses that follow each first press, in the browser kept open.
+LATER_PRESSES = 3
 # The survey's range in the page and natively: the boxes' first range.
 SURVEY_RANGE = (10, 10)
 # The page's clock is coarse (0.1 ms without cross-origin isolation), so each sample of the
@@ -124,24 +126,33 @@ def main():
     print(f"page: {size} bytes (target at most {PAGE_BYTES_TARGET}: {'met' if size <= PAGE_BYTES_TARGET else 'MISSED'})")
     profile = tempfile.mkdtemp(prefix="zelka-page-measure-")
     try:
-        first = Summary("first right press after opening to the 715 survey lines in the text area",
-                        [FirstPressTime(f"{profile}/{opening}") for opening in range(OPENINGS)])
-        firstAfterPause = Summary("the same a second after opening",
-                                  [FirstPressTime(f"{profile}/paused-{opening}", 1.0) for opening in range(OPENINGS)])
         driver = StartBrowser(f"{profile}/main")
         try:
+            # Each first press, in a browser of its own, is followed by later presses in the
+            # browser kept open, so that each pair meets the same load (see SURVEY_SAMPLES). That
+            # browser's own first presses are left out.
+            Open(driver)
+            for _ in range(LATER_PRESSES):
+                PressTimes(driver, MouseButton.RIGHT)
+            firsts, firstsAfterPause = [], []
+            for opening in range(OPENINGS):
+                for pause, pairs in [(0.0, firsts), (1.0, firstsAfterPause)]:
+                    first = FirstPressTime(f"{profile}/{opening}-{pause}", pause)
+                    later = statistics.median(PressTimes(driver, MouseButton.RIGHT)[0] for _ in range(LATER_PRESSES))
+                    pairs.append((first, later))
+            Summary("first right press after opening to the 715 survey lines in the text area",
+                    [first for first, _ in firsts])
+            Summary("the same a second after opening", [first for first, _ in firstsAfterPause])
             Summary("opened from disk to usable", [Open(driver) for _ in range(OPENINGS)])
-            warm = None
             for name, button in [("left press to the 2 lines of 1357", MouseButton.LEFT),
                                  ("right press to the 715 survey lines", MouseButton.RIGHT)]:
                 times = [PressTimes(driver, button) for _ in range(PRESSES)]
-                stored = Summary(name + " in the text area", [stored for stored, _ in times])
+                Summary(name + " in the text area", [stored for stored, _ in times])
                 Summary(name + " laid out", [shown for _, shown in times])
-                if button == MouseButton.RIGHT:
-                    warm = stored
-            Ratio("first right press against a later one", first / warm, FIRST_PRESS_RATIO_TARGET)
-            Ratio("first right press a second after opening against a later one", firstAfterPause / warm,
-                  FIRST_PRESS_RATIO_TARGET)
+            Ratio("first right press against the later ones in turns with it, the median of the ratios",
+                  statistics.median(first / later for first, later in firsts), FIRST_PRESS_RATIO_TARGET)
+            Ratio("the same, the first press a second after opening",
+                  statistics.median(first / later for first, later in firstsAfterPause), FIRST_PRESS_RATIO_TARGET)
             samples = [(PageSurveyTime(driver), NativeSurveyTime() if SEARCH_BENCH else None)
                        for _ in range(SURVEY_SAMPLES)]
         finally:
