@@ -51,7 +51,8 @@ const QStringList FixedGothic = {"ＭＳ ゴシック", "MS Gothic", "IPAGothic"
 
 QFont StandInFont(const QStringList& families, QFont::StyleHint generic, int pixelHeight, bool bold = false)
 {
-    const QStringList installed = QFontDatabase::families();
+    // The installed families, listed once: each listing copies and sorts them all.
+    static const QStringList installed = QFontDatabase::families();
     const auto found = std::find_if(families.begin(), families.end(),
                                     [&](const QString& family) { return installed.contains(family); });
     QFont font;
