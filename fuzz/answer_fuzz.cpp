@@ -23,12 +23,9 @@ std::int32_t BoundOf(std::uint8_t high, std::uint8_t low)
     return (high << 8 | low) % (zelka::BoundMax + 1);
 }
 
-// The properties of one verdict; a solution's line is checked again as typed text.
-void RequireSound(const zelka::TDigitSet& digits, std::string_view input, std::int32_t min, std::int32_t max,
-                  bool inOrder, bool typedBack)
+// The properties of any verdict on answers for these bounds.
+void RequireSound(const zelka::TCheckResult& result, std::int32_t min, std::int32_t max)
 {
-    static zelka::TAnswerChecker checker;  // reused, as the window and the page reuse theirs
-    const zelka::TCheckResult result = checker.Check(digits, input, min, max, inOrder);
     Require(!result.Verdict.empty());
     if (!result.Solution) {
         Require(result.Reason != zelka::TCheckReason::None && !result.Message.empty());
@@ -39,12 +36,6 @@ void RequireSound(const zelka::TDigitSet& digits, std::string_view input, std::i
     Require(result.Reason == zelka::TCheckReason::None && result.Message.empty());
     Require(result.Evaluated && result.Value.Den == 1 && result.Value.Num >= min && result.Value.Num <= max);
     Require(result.LineIndex >= 0 && !result.Expression.empty());
-    if (typedBack) {
-        const zelka::TCheckResult again = checker.Check(digits, result.Expression, min, max, inOrder);
-        Require(again.Solution && again.LineIndex == result.LineIndex && again.Expression == result.Expression);
-    } else {
-        RequireSound(digits, result.Expression, min, max, inOrder, true);
-    }
 }
 
 }  // namespace
@@ -66,6 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::int32_t max = wholeRange ? zelka::BoundMax : BoundOf(data[7], data[8]);
     const std::string_view input(reinterpret_cast<const char*>(data + HeaderSize), size - HeaderSize);
     // Any exception escapes and is reported as a crash.
-    RequireSound(digits, input, min, max, inOrder, false);
+    static zelka::TAnswerChecker checker;  // reused, as the window and the page reuse theirs
+    const zelka::TCheckResult result = checker.Check(digits, input, min, max, inOrder);
+    RequireSound(result, min, max);
+    if (result.Solution) {
+        // The line named, typed back, is the same answer.
+        const zelka::TCheckResult again = checker.Check(digits, result.Expression, min, max, inOrder);
+        RequireSound(again, min, max);
+        Require(again.Solution && again.LineIndex == result.LineIndex && again.Expression == result.Expression);
+    }
     return 0;
 }
