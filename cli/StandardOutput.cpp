@@ -52,7 +52,8 @@ void TGatheredOutput::AppendLine(std::string_view line)
     EndLine(std::copy(line.begin(), line.end(), room));
 }
 
-char* TGatheredOutput::LineRoom(std::size_t room)
+// The heading first, or a new chunk.
+char* TGatheredOutput::NewLineRoom(std::size_t room)
 {
     if (!FHeading.empty())
         GatherHeading();
@@ -73,12 +74,6 @@ void TGatheredOutput::GatherHeading()
 {
     const std::string heading = std::exchange(FHeading, {});
     EndLine(std::copy(heading.begin(), heading.end(), Room(heading.size())));
-}
-
-void TGatheredOutput::EndLine(char* end)
-{
-    *end++ = '\n';
-    FSize = static_cast<std::size_t>(end - FChunk.data());
 }
 
 void TGatheredOutput::Flush()

@@ -33,13 +33,24 @@ public:
     // Gathers line and a newline; writes the chunk when it is full. Raises TWriteError.
     void AppendLine(std::string_view line);
     // A line written in place: room for room bytes, where the caller writes at most that
-    // many, then EndLine(end of what it wrote) adds the newline. Raises TWriteError.
-    char* LineRoom(std::size_t room);
-    void EndLine(char* end);
+    // many, then EndLine(end of what it wrote) adds the newline. Raises TWriteError. Both
+    // are inline, as a table's rows take a few nanoseconds each beside them.
+    char* LineRoom(std::size_t room)
+    {
+        if (FHeading.empty() && FSize + room + 1 <= FChunk.size())
+            return FChunk.data() + FSize;
+        return NewLineRoom(room);
+    }
+    void EndLine(char* end)
+    {
+        *end++ = '\n';
+        FSize = static_cast<std::size_t>(end - FChunk.data());
+    }
     // Writes what is gathered. Raises TWriteError.
     void Flush();
 
 private:
+    char* NewLineRoom(std::size_t room);
     char* Room(std::size_t room);
     void GatherHeading();
 

@@ -1,5 +1,6 @@
-// Counts, for each target, the digit sets and digit strings that make it, from one
-// evaluation of the catalogue for every sixteen digit sets and no rendering.
+// Counts, for each target, the digit sets and digit strings that make it: from each set's
+// whole numbers, or under the ticket rule from one evaluation of the catalogue for every
+// sixteen digit strings; with no rendering.
 #include "search/TargetStatistics.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "search/LaneEvaluation.h"
 #include "search/QuickCatalogue.h"
 #include "search/RootScreening.h"
+#include "search/SetWholeValues.h"
 
 namespace zelka {
 
@@ -38,14 +40,15 @@ struct TTally {
 };
 static_assert(DigitStringCount <= 0xFFFF);
 
-// tallies := a zero tally for each target from min to max; false when there is none.
-bool StartTallies(std::int32_t min, std::int32_t max, std::vector<TTally>& tallies)
+// tallies := a zero tally for each target from min - leading to max; false when there is none
+// from min to max.
+bool StartTallies(std::int32_t min, std::int32_t max, std::vector<TTally>& tallies, std::size_t leading = 0)
 {
     CheckBound(TBound::Lower, min);
     CheckBound(TBound::Upper, max);
     if (min > max)
         return false;
-    tallies.assign(static_cast<std::size_t>(max - min + 1), TTally{});
+    tallies.assign(leading + static_cast<std::size_t>(max - min + 1), TTally{});
     return true;
 }
 
@@ -123,6 +126,21 @@ int LaneCountOf(TLaneBits lanes)
     return LanesOfByte[lanes & 0xFF] + LanesOfByte[lanes >> 8];
 }
 
+// The words of TWholeValues that most sets fill in part, counted eight targets at a time in
+// one SIMD register (a vector of GCC's and Clang's, SSE2 or WebAssembly's SIMD): the bits of
+// each byte as eight counts of 0 or 1.
+constexpr std::size_t DenseWords = 2;
+using TEightCounts = std::uint16_t __attribute__((vector_size(16)));
+constexpr std::array<TEightCounts, 256> CountsOfByte = [] {
+    std::array<TEightCounts, 256> counts{};
+    for (std::uint16_t bits = 0; bits < 256; ++bits)
+        counts[bits] = TEightCounts{static_cast<std::uint16_t>(bits & 1), static_cast<std::uint16_t>(bits >> 1 & 1),
+                                    static_cast<std::uint16_t>(bits >> 2 & 1), static_cast<std::uint16_t>(bits >> 3 & 1),
+                                    static_cast<std::uint16_t>(bits >> 4 & 1), static_cast<std::uint16_t>(bits >> 5 & 1),
+                                    static_cast<std::uint16_t>(bits >> 6 & 1), static_cast<std::uint16_t>(bits >> 7 & 1)};
+    return counts;
+}();
+
 // lanesMaking for targetCount targets and the lanes' spare places, in whole words of four.
 std::vector<TLaneBits> StartLanesMaking(std::size_t targetCount)
 {
@@ -160,43 +178,48 @@ void ForEachTargetMade(std::span<TLaneBits> lanesMaking, TLaneBits laneMask, TMa
 
 void CountTargets(std::int32_t min, std::int32_t max, const TTargetCountsSink& onCounts)
 {
-    std::vector<TTally> counts;
-    if (!StartTallies(min, max, counts))
+    // The tallies start at a whole word of TWholeValues, for the bytes below.
+    const auto first = static_cast<std::size_t>(std::max(min, 0)), last = static_cast<std::size_t>(std::max(max, 0));
+    const std::size_t firstWord = first / 64, lastWord = last / 64;
+    std::vector<TTally> tallies;
+    if (!StartTallies(min, max, tallies, first % 64))
         return;
-    // The whole catalogue is evaluated for LaneCount sets at once, one in each lane
-    // (LaneEvaluation.cpp), and every root is screened in all lanes at once (TTargetMarker).
-    // A set counts once for a target however many of its expressions make it: lanesMaking
-    // holds a bit for each lane whose set makes each target, and spare places where the roots
-    // not in range are marked, so that marking takes no branch.
-    {  // the marks' memory is given back before the counts go out, for whatever writes them
-        std::vector<TLaneBits> lanesMaking = StartLanesMaking(counts.size());
-        TTargetMarker marker(TQuickCatalogue::Instance(), min, max, false);
-        for (std::size_t first = 0; first < DigitSetCount; first += LaneCount) {
-            const std::size_t laneCount = std::min(LaneCount, DigitSetCount - first);
-            TLaneDigitSets batch;
-            for (std::size_t lane = 0; lane < LaneCount; ++lane)
-                batch[lane] = AllDigitSets[first + std::min(lane, laneCount - 1)];  // spare lanes repeat the last set
-            marker.Mark(batch, lanesMaking);
-            ClearSpares(counts.size(), lanesMaking);
-            // The strings of the sets in any eight lanes, by the lanes' bits: the strings of the
-            // lanes in a mask are stringsOfByte[0][low byte] + stringsOfByte[1][high byte].
-            std::array<std::uint16_t, LaneCount> stringsOfLane{};
-            for (std::size_t lane = 0; lane < laneCount; ++lane)
-                stringsOfLane[lane] = static_cast<std::uint16_t>(StringCountOfSet(batch[lane]));
-            std::array<std::array<std::uint16_t, 256>, 2> stringsOfByte{};
-            for (std::size_t half = 0; half < 2; ++half)
-                for (std::size_t bits = 1; bits < 256; ++bits)
-                    stringsOfByte[half][bits] = static_cast<std::uint16_t>(
-                        stringsOfByte[half][bits & (bits - 1)] + stringsOfLane[8 * half + static_cast<std::size_t>(std::countr_zero(bits))]);
-            const auto laneMask = static_cast<TLaneBits>((1u << laneCount) - 1);
-            ForEachTargetMade(lanesMaking, laneMask, [&](std::size_t offset, TLaneBits lanes) {
-                TTally& count = counts[offset];
-                count.Sets = static_cast<std::uint16_t>(count.Sets + LaneCountOf(lanes));
-                count.Strings = static_cast<std::uint16_t>(count.Strings + stringsOfByte[0][lanes & 0xFF] + stringsOfByte[1][lanes >> 8]);
-            });
+    // Each set's whole numbers, as bits (SetWholeValues.cpp): a set counts once for each
+    // number it makes, however many of its expressions make it. Most of the numbers lie in
+    // the first two words, which every set fills in part: they are counted eight targets at a
+    // time, a byte of bits at once, without a branch. In the others a set makes a few numbers
+    // here and there: they are counted bit by bit, and the words without any are passed over
+    // four at a time.
+    TWholeValues values;
+    // The first words' tallies apart, the sets' and the strings' eight at a time.
+    std::array<TEightCounts, 8 * DenseWords> denseSets{}, denseStrings{};
+    for (const TDigitSet& digits : AllDigitSets) {
+        MakeSetWholeValues(digits, values);
+        values[firstWord] &= ~std::uint64_t{0} << (first % 64);
+        values[lastWord] &= ~std::uint64_t{0} >> (63 - last % 64);
+        const auto strings = static_cast<std::uint16_t>(StringCountOfSet(digits));
+        const TEightCounts stringsOfEach{strings, strings, strings, strings, strings, strings, strings, strings};
+        std::size_t w = firstWord;
+        for (; w < std::min(lastWord + 1, DenseWords); ++w)
+            for (std::size_t byte = 0; byte < 8; ++byte) {
+                const TEightCounts& counts = CountsOfByte[(values[w] >> (8 * byte)) & 0xFF];
+                denseSets[8 * w + byte] += counts;
+                denseStrings[8 * w + byte] += counts * stringsOfEach;
+            }
+        for (std::size_t four = w / 4 * 4; four <= lastWord; four += 4) {
+            if ((values[four] | values[four + 1] | values[four + 2] | values[four + 3]) == 0)
+                continue;  // the words past the last are zero too
+            for (std::size_t word = std::max(four, w); word < four + 4 && word <= lastWord; ++word)
+                for (std::uint64_t bits = values[word]; bits != 0; bits &= bits - 1) {
+                    TTally& tally = tallies[64 * (word - firstWord) + static_cast<std::size_t>(std::countr_zero(bits))];
+                    ++tally.Sets;
+                    tally.Strings = static_cast<std::uint16_t>(tally.Strings + strings);
+                }
         }
     }
-    HandOverTallies(min, counts, onCounts);
+    for (std::size_t target = 64 * firstWord; target <= std::min(last, 64 * DenseWords - 1); ++target)
+        tallies[target - 64 * firstWord] = {denseSets[target / 8][target % 8], denseStrings[target / 8][target % 8]};
+    HandOverTallies(min, std::span(tallies).subspan(first % 64), onCounts);
 }
 
 void CountTargetsInOrder(std::int32_t min, std::int32_t max, const TTargetCountsSink& onCounts)
@@ -205,8 +228,8 @@ void CountTargetsInOrder(std::int32_t min, std::int32_t max, const TTargetCounts
     if (!StartTallies(min, max, counts))
         return;
     // The strings set by set, each set's distinct orders of its digits in turn, so that a set's
-    // strings come together; they are evaluated sixteen at once as the sets are in
-    // CountTargets, with the value itself screened, and marked as there. A target's set is
+    // strings come together; they are evaluated sixteen at once, the lanes' roots screened for
+    // the value itself and marked (TTargetMarker). A target's set is
     // counted at the first of its strings that makes it: lastSet remembers, for each target,
     // the last set counted (plus one, so that zero is none).
     struct TString {

@@ -1,0 +1,346 @@
+// The whole numbers of a digit set from the values of its pairs and triples: every expression
+// over four digits joins, at its last operation, either one digit to an expression over the
+// other three, or two pairs. Only absolute values are kept: joined to a value u, |u ± v| for
+// u and for −u are the same two numbers, and a product's or quotient's absolute value is that
+// of |u|'s.
+#include "search/SetWholeValues.h"
+
+#include <bit>
+#include <numeric>
+#include <span>
+
+namespace zelka {
+
+namespace {
+
+// An absolute value in lowest terms.
+struct TMagnitude {
+    std::uint16_t Num;
+    std::uint16_t Den;
+};
+
+// The values of two digits a ≤ b: the sums' a + b and b − a; and the products' a × b, a ÷ b
+// and b ÷ a where defined, the whole ones apart from the fractions (up to 9 over up to 9).
+struct TPairValues {
+    std::array<std::uint16_t, 2> Sums;
+    std::array<std::uint16_t, 3> WholeProducts;
+    std::uint8_t WholeProductCount;
+    std::array<TMagnitude, 2> Fractions;
+    std::uint8_t FractionCount;
+};
+
+// By 10a + b, for a ≤ b.
+constexpr std::array<TPairValues, 100> Pairs = [] {
+    std::array<TPairValues, 100> pairs{};
+    for (int a = 0; a <= 9; ++a)
+        for (int b = a; b <= 9; ++b) {
+            TPairValues& pair = pairs[static_cast<std::size_t>(10 * a + b)];
+            pair.Sums = {static_cast<std::uint16_t>(a + b), static_cast<std::uint16_t>(b - a)};
+            const auto product = [&](int num, int den) {
+                const int gcd = std::gcd(num, den);
+                if (den / gcd == 1)
+                    pair.WholeProducts[pair.WholeProductCount++] = static_cast<std::uint16_t>(num / gcd);
+                else
+                    pair.Fractions[pair.FractionCount++] = {static_cast<std::uint16_t>(num / gcd), static_cast<std::uint16_t>(den / gcd)};
+            };
+            product(a * b, 1);
+            if (b != 0)
+                product(a, b);
+            if (a != 0)
+                product(b, a);
+        }
+    return pairs;
+}();
+
+constexpr const TPairValues& PairOf(std::uint8_t a, std::uint8_t b)
+{
+    return Pairs[10u * a + b];
+}
+
+// A triple's values that a digit can make whole, in groups of a pool: its whole values,
+// ascending; for each denominator 2 to 9, the numerators of its fractions over it; for each
+// numerator 1 to 9, the denominators of its fractions with it. A fraction p / q joined to a
+// digit e is whole only as p × e ÷ q, where q divides e, or e ÷ (p / q), where p divides e.
+constexpr std::size_t WholeGroup = 0;
+constexpr std::size_t OverGroup(std::size_t den)
+{
+    return 1 + den - 2;
+}
+constexpr std::size_t UnderGroup(std::size_t num)
+{
+    return 9 + num - 1;
+}
+constexpr std::size_t GroupCount = 18;
+
+// A triple's absolute values go up to 9 × 9 × 9 over denominators up to 9 × 9.
+constexpr std::size_t TripleWholeWords = 729 / 64 + 1;
+
+struct TTripleValues {
+    // The whole values as bits too, up to word WholeWords, for the sums and differences with
+    // a digit, which shift them all at once.
+    std::array<std::uint64_t, TripleWholeWords> Whole;
+    std::uint8_t WholeWords;
+    // Group g is the pool's entries from Groups[g] up to Groups[g + 1].
+    std::array<std::uint16_t, GroupCount + 1> Groups;
+};
+
+constexpr std::size_t TripleCount = 220;
+
+template <std::size_t PoolSize>
+struct TTripleTables {
+    std::array<TTripleValues, TripleCount> Triples;  // in ascending order of the digits
+    std::array<std::uint16_t, PoolSize> Pool;
+    std::size_t Used;
+};
+
+template <std::size_t PoolSize>
+constexpr TTripleTables<PoolSize> MakeTripleTables()
+{
+    TTripleTables<PoolSize> tables{};
+    std::size_t triple = 0;
+    for (int a = 0; a <= 9; ++a)
+        for (int b = a; b <= 9; ++b)
+            for (int c = b; c <= 9; ++c) {
+                // The groups first as bits, so that each value is kept once, in ascending order.
+                std::array<std::uint64_t, TripleWholeWords> whole{};
+                std::array<std::array<std::uint64_t, TripleWholeWords>, 10> over{};
+                std::array<std::array<std::uint64_t, 2>, 10> under{};
+                const auto add = [&](int num, int den) {
+                    const int gcd = std::gcd(num, den);
+                    num /= gcd;
+                    den /= gcd;
+                    if (den == 1)
+                        whole[num / 64] |= std::uint64_t{1} << (num % 64);
+                    if (den >= 2 && den <= 9)
+                        over[den][num / 64] |= std::uint64_t{1} << (num % 64);
+                    if (den >= 2 && num <= 9)
+                        under[num][den / 64] |= std::uint64_t{1} << (den % 64);
+                };
+                const auto join = [&](int x, TMagnitude u) {  // x with u = p / q
+                    const int p = u.Num, q = u.Den;
+                    add(x * q + p, q);
+                    add(x * q > p ? x * q - p : p - x * q, q);
+                    add(x * p, q);
+                    if (p != 0)
+                        add(x * q, p);
+                    if (x != 0)
+                        add(p, q * x);
+                };
+                const std::array<int, 3> digits{a, b, c};
+                for (std::size_t k = 0; k < 3; ++k) {
+                    if (k > 0 && digits[k] == digits[k - 1])
+                        continue;  // the same digit with the same pair
+                    const TPairValues& pair = Pairs[static_cast<std::size_t>(10 * digits[k == 0 ? 1 : 0] + digits[k == 2 ? 1 : 2])];
+                    for (const std::uint16_t sum : pair.Sums)
+                        join(digits[k], {sum, 1});
+                    for (std::size_t i = 0; i < pair.WholeProductCount; ++i)
+                        join(digits[k], {pair.WholeProducts[i], 1});
+                    for (std::size_t i = 0; i < pair.FractionCount; ++i)
+                        join(digits[k], pair.Fractions[i]);
+                }
+                TTripleValues& values = tables.Triples[triple++];
+                const auto emit = [&](std::size_t group, std::span<const std::uint64_t> bits) {
+                    values.Groups[group] = static_cast<std::uint16_t>(tables.Used);
+                    for (std::size_t w = 0; w < bits.size(); ++w)
+                        for (std::uint64_t word = bits[w]; word != 0; word &= word - 1)
+                            tables.Pool[tables.Used++] = static_cast<std::uint16_t>(64 * w + static_cast<std::size_t>(std::countr_zero(word)));
+                };
+                emit(WholeGroup, whole);
+                for (std::size_t den = 2; den <= 9; ++den)
+                    emit(OverGroup(den), over[den]);
+                for (std::size_t num = 1; num <= 9; ++num)
+                    emit(UnderGroup(num), under[num]);
+                values.Groups[GroupCount] = static_cast<std::uint16_t>(tables.Used);
+                values.Whole = whole;
+                values.WholeWords = static_cast<std::uint8_t>(TripleWholeWords);
+                while (values.WholeWords > 1 && whole[values.WholeWords - 1u] == 0)
+                    --values.WholeWords;
+            }
+    return tables;
+}
+
+// Sized by a first pass, which counts what the pool takes.
+constexpr std::size_t TriplePoolSize = MakeTripleTables<8192>().Used;
+constexpr TTripleTables<TriplePoolSize> TripleTables = MakeTripleTables<TriplePoolSize>();
+
+// The position of each triple a ≤ b ≤ c, by 100a + 10b + c, in the order the tables hold them.
+constexpr std::array<std::uint8_t, 1000> TripleIndex = [] {
+    std::array<std::uint8_t, 1000> index{};
+    std::size_t count = 0;
+    for (int a = 0; a <= 9; ++a)
+        for (int b = a; b <= 9; ++b)
+            for (int c = b; c <= 9; ++c)
+                index[static_cast<std::size_t>(100 * a + 10 * b + c)] = static_cast<std::uint8_t>(count++);
+    return index;
+}();
+
+// The divisors of each digit 1 to 9, ascending.
+struct TDivisors {
+    std::array<std::uint8_t, 4> Of;
+    std::uint8_t Count;
+};
+constexpr std::array<TDivisors, 10> DivisorsOfDigit = [] {
+    std::array<TDivisors, 10> divisors{};
+    for (std::uint8_t digit = 1; digit <= 9; ++digit)
+        for (std::uint8_t k = 1; k <= digit; ++k)
+            if (digit % k == 0)
+                divisors[digit].Of[divisors[digit].Count++] = k;
+    return divisors;
+}();
+
+// A number past every bound in the words of TWholeValues: where a quotient that is not whole
+// is set, so that setting it takes no branch.
+constexpr std::uint32_t Nowhere = WholeValueWords * 64 - 1;
+static_assert(Nowhere > BoundMax);
+
+// Most quotients divide a triple's whole value (up to 729) by a digit, or a pair's sum or
+// difference (up to 18) by another: looked up, num ÷ den where it is whole and Nowhere
+// elsewhere, by 730 × den + num. A division by a variable takes dozens of cycles.
+constexpr std::uint32_t QuotientNumMax = 729, QuotientDenMax = 18;
+constexpr std::array<std::uint16_t, (QuotientNumMax + 1) * (QuotientDenMax + 1)> WholeQuotients = [] {
+    std::array<std::uint16_t, (QuotientNumMax + 1) * (QuotientDenMax + 1)> quotients{};
+    for (std::uint32_t den = 0; den <= QuotientDenMax; ++den)
+        for (std::uint32_t num = 0; num <= QuotientNumMax; ++num)
+            quotients[(QuotientNumMax + 1) * den + num] = static_cast<std::uint16_t>(den != 0 && num % den == 0 ? num / den : Nowhere);
+    return quotients;
+}();
+
+constexpr std::uint32_t WholeQuotient(std::uint32_t num, std::uint32_t den)
+{
+    return WholeQuotients[(QuotientNumMax + 1) * den + num];
+}
+
+// The other quotients, of two fractions' sums, are a multiplication by the denominator's
+// reciprocal rounded up in 24 bits: their numerators are at most 2 × 81 × 9 and their
+// denominators at most 81, and for n × d < 2^24 the rounding error, under n / 2^24, never
+// carries the quotient past the next whole number.
+constexpr std::uint32_t FractionNumMax = 2 * 81 * 9, FractionDenMax = 81;
+static_assert(std::uint64_t{FractionNumMax} * FractionDenMax < (std::uint64_t{1} << 24));
+constexpr std::array<std::uint32_t, FractionDenMax + 1> Reciprocals = [] {
+    std::array<std::uint32_t, FractionDenMax + 1> reciprocals{};
+    for (std::uint32_t den = 1; den <= FractionDenMax; ++den)
+        reciprocals[den] = (std::uint32_t{1} << 24) / den + 1;
+    return reciprocals;
+}();
+
+// The number k in values.
+void Set(std::uint32_t k, TWholeValues& values)
+{
+    values[k >> 6] |= std::uint64_t{1} << (k & 63);
+}
+
+// The number num ÷ den in values when it is whole, without a branch: most are not, at random.
+void SetIfWhole(std::uint32_t num, std::uint32_t den, TWholeValues& values)
+{
+    const auto quotient = static_cast<std::uint32_t>((std::uint64_t{num} * Reciprocals[den]) >> 24);
+    values[quotient >> 6] |= std::uint64_t{quotient * den == num} << (quotient & 63);
+}
+
+// The whole numbers of the triple's values joined to the digit e.
+void JoinDigit(const TTripleValues& triple, std::uint32_t e, TWholeValues& values)
+{
+    const auto group = [&](std::size_t g) {
+        return std::span(TripleTables.Pool.data() + triple.Groups[g], TripleTables.Pool.data() + triple.Groups[g + 1]);
+    };
+    const auto& whole = triple.Whole;
+    const std::size_t words = triple.WholeWords;
+    if (e == 0) {  // m ± 0 = m; m × 0 = 0 ÷ m = 0 (every triple has a value); m ÷ 0 is undefined
+        for (std::size_t w = 0; w < words; ++w)
+            values[w] |= whole[w];
+        values[0] |= 1;
+        return;
+    }
+    // m + e and |m − e| for every whole m at once, a word at a time: the bits shifted up and
+    // down by e, then e − m for each m below e.
+    for (std::size_t w = 0; w < words; ++w) {
+        const std::uint64_t below = w > 0 ? whole[w - 1] : 0, above = w + 1 < words ? whole[w + 1] : 0;
+        values[w] |= whole[w] << e | below >> (64 - e) | whole[w] >> e | above << (64 - e);
+    }
+    values[words] |= whole[words - 1] >> (64 - e);
+    for (std::uint64_t small = whole[0] & ((std::uint64_t{1} << e) - 1); small != 0; small &= small - 1)
+        Set(e - static_cast<std::uint32_t>(std::countr_zero(small)), values);
+    // m × e and m ÷ e for each whole m: for e = 1 both are m, all at once.
+    if (e == 1) {
+        for (std::size_t w = 0; w < words; ++w)
+            values[w] |= whole[w];
+    } else {
+        for (const std::uint32_t m : group(WholeGroup)) {
+            Set(m * e, values);
+            Set(WholeQuotient(m, e), values);
+        }
+    }
+    // Through the divisors k of e, the rest is whole wherever it is made.
+    const TDivisors& divisors = DivisorsOfDigit[e];
+    for (std::size_t i = 0; i < divisors.Count; ++i) {
+        const std::uint32_t k = divisors.Of[i];
+        const std::uint32_t quotient = e / k;  // of two digits: a constant for each divisor, after unrolling
+        values[0] |= ((whole[0] >> k) & 1u) << quotient;  // e ÷ k
+        for (const std::uint32_t den : group(UnderGroup(k)))
+            Set(quotient * den, values);  // e ÷ (k / den)
+        if (k >= 2)
+            for (const std::uint32_t num : group(OverGroup(k)))
+                Set(quotient * num, values);  // (num / k) × e
+    }
+}
+
+// The whole numbers of two pairs joined. Where the last operation is of the kind of the
+// operation in one of the pairs, an expression joining a digit to three others has its value
+// (P ± (z ± w) is (P ± z) ± w, P ÷ (z ÷ w) is (P ÷ z) × w, each defined wherever the first
+// is): what is left is the sums and differences of the pairs' products and quotients, and the
+// products and quotients of their sums and differences.
+void JoinPairs(const TPairValues& left, const TPairValues& right, TWholeValues& values)
+{
+    for (std::size_t i = 0; i < left.WholeProductCount; ++i)
+        for (std::size_t j = 0; j < right.WholeProductCount; ++j) {
+            const std::uint32_t u = left.WholeProducts[i], v = right.WholeProducts[j];
+            Set(u + v, values);
+            Set(u > v ? u - v : v - u, values);
+        }
+    // A whole number and a fraction never add up to a whole number; two fractions may.
+    for (std::size_t i = 0; i < left.FractionCount; ++i)
+        for (std::size_t j = 0; j < right.FractionCount; ++j) {
+            const TMagnitude& u = left.Fractions[i];
+            const TMagnitude& v = right.Fractions[j];
+            const std::uint32_t uv = std::uint32_t{u.Num} * v.Den, vu = std::uint32_t{v.Num} * u.Den;
+            const std::uint32_t den = std::uint32_t{u.Den} * v.Den;
+            SetIfWhole(uv + vu, den, values);
+            SetIfWhole(uv > vu ? uv - vu : vu - uv, den, values);
+        }
+    for (const std::uint32_t u : left.Sums)
+        for (const std::uint32_t v : right.Sums) {
+            Set(u * v, values);
+            Set(WholeQuotient(u, v), values);  // Nowhere for v = 0
+            Set(WholeQuotient(v, u), values);
+        }
+}
+
+const TTripleValues& TripleOf(std::uint8_t a, std::uint8_t b, std::uint8_t c)
+{
+    return TripleTables.Triples[TripleIndex[100u * a + 10u * b + c]];
+}
+
+}  // namespace
+
+void MakeSetWholeValues(const TDigitSet& digits, TWholeValues& values)
+{
+    values.fill(0);
+    const auto [a, b, c, d] = digits;
+    // One digit joined to the other three, each digit once.
+    JoinDigit(TripleOf(b, c, d), a, values);
+    if (b != a)
+        JoinDigit(TripleOf(a, c, d), b, values);
+    if (c != b)
+        JoinDigit(TripleOf(a, b, d), c, values);
+    if (d != c)
+        JoinDigit(TripleOf(a, b, c), d, values);
+    // Two pairs, each way of pairing once: ab|cd, ac|bd (the first again when b = c) and
+    // ad|bc (ac|bd again when c = d or a = b).
+    JoinPairs(PairOf(a, b), PairOf(c, d), values);
+    if (b != c)
+        JoinPairs(PairOf(a, c), PairOf(b, d), values);
+    if (c != d && a != b)
+        JoinPairs(PairOf(a, d), PairOf(b, c), values);
+    values[Nowhere / 64] &= ~(std::uint64_t{1} << (Nowhere % 64));
+}
+
+}  // namespace zelka
