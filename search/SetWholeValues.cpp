@@ -5,6 +5,7 @@
 // of |u|'s.
 #include "search/SetWholeValues.h"
 
+#include <algorithm>
 #include <bit>
 #include <numeric>
 #include <span>
@@ -23,10 +24,11 @@ struct TMagnitude {
 // and b ÷ a where defined, the whole ones apart from the fractions (up to 9 over up to 9).
 struct TPairValues {
     std::array<std::uint16_t, 2> Sums;
-    std::array<std::uint16_t, 3> WholeProducts;
-    std::uint8_t WholeProductCount;
+    // At most two are whole, a × b and 1 or b ÷ a; where one is, it is there twice.
+    std::array<std::uint16_t, 2> WholeProducts;
     std::array<TMagnitude, 2> Fractions;
     std::uint8_t FractionCount;
+    std::uint16_t FractionDens;  // bit q for each fraction's denominator q
 };
 
 // By 10a + b, for a ≤ b.
@@ -36,18 +38,21 @@ constexpr std::array<TPairValues, 100> Pairs = [] {
         for (int b = a; b <= 9; ++b) {
             TPairValues& pair = pairs[static_cast<std::size_t>(10 * a + b)];
             pair.Sums = {static_cast<std::uint16_t>(a + b), static_cast<std::uint16_t>(b - a)};
-            const auto product = [&](int num, int den) {
+            pair.WholeProducts = {static_cast<std::uint16_t>(a * b), static_cast<std::uint16_t>(a * b)};
+            const auto quotient = [&](int num, int den) {
                 const int gcd = std::gcd(num, den);
-                if (den / gcd == 1)
-                    pair.WholeProducts[pair.WholeProductCount++] = static_cast<std::uint16_t>(num / gcd);
-                else
+                if (den / gcd == 1) {
+                    if (num / gcd != a * b)
+                        pair.WholeProducts[1] = static_cast<std::uint16_t>(num / gcd);
+                } else {
                     pair.Fractions[pair.FractionCount++] = {static_cast<std::uint16_t>(num / gcd), static_cast<std::uint16_t>(den / gcd)};
+                    pair.FractionDens = static_cast<std::uint16_t>(pair.FractionDens | 1 << (den / gcd));
+                }
             };
-            product(a * b, 1);
             if (b != 0)
-                product(a, b);
+                quotient(a, b);
             if (a != 0)
-                product(b, a);
+                quotient(b, a);
         }
     return pairs;
 }();
@@ -57,20 +62,17 @@ constexpr const TPairValues& PairOf(std::uint8_t a, std::uint8_t b)
     return Pairs[10u * a + b];
 }
 
-// A triple's values that a digit can make whole, in groups of a pool: its whole values,
-// ascending; for each denominator 2 to 9, the numerators of its fractions over it; for each
-// numerator 1 to 9, the denominators of its fractions with it. A fraction p / q joined to a
-// digit e is whole only as p × e ÷ q, where q divides e, or e ÷ (p / q), where p divides e.
+// A triple's values that a digit e can make whole, in groups of a pool. Its whole values m,
+// ascending. And for each divisor k from 1 to 9, the factors v of its joins through k: a
+// whole value m from 1 to 9 gives e ÷ m (k = m, v = 1), a fraction p / q gives p × e ÷ q
+// where q divides e (k = q, v = p) and e ÷ (p / q) = e × q ÷ p where p divides e (k = p,
+// v = q). Each is (e ÷ k) × v where k divides e, and nothing elsewhere.
 constexpr std::size_t WholeGroup = 0;
-constexpr std::size_t OverGroup(std::size_t den)
+constexpr std::size_t JoinGroup(std::size_t divisor)
 {
-    return 1 + den - 2;
+    return divisor;
 }
-constexpr std::size_t UnderGroup(std::size_t num)
-{
-    return 9 + num - 1;
-}
-constexpr std::size_t GroupCount = 18;
+constexpr std::size_t GroupCount = 10;
 
 // A triple's absolute values go up to 9 × 9 × 9 over denominators up to 9 × 9.
 constexpr std::size_t TripleWholeWords = 729 / 64 + 1;
@@ -101,20 +103,23 @@ constexpr TTripleTables<PoolSize> MakeTripleTables()
     for (int a = 0; a <= 9; ++a)
         for (int b = a; b <= 9; ++b)
             for (int c = b; c <= 9; ++c) {
-                // The groups first as bits, so that each value is kept once, in ascending order.
+                // The groups first as bits, so that each value is kept once, in ascending order:
+                // joins[k] holds the factors of divisor k.
                 std::array<std::uint64_t, TripleWholeWords> whole{};
-                std::array<std::array<std::uint64_t, TripleWholeWords>, 10> over{};
-                std::array<std::array<std::uint64_t, 2>, 10> under{};
+                std::array<std::array<std::uint64_t, TripleWholeWords>, 10> joins{};
                 const auto add = [&](int num, int den) {
                     const int gcd = std::gcd(num, den);
                     num /= gcd;
                     den /= gcd;
-                    if (den == 1)
+                    if (den == 1) {
                         whole[num / 64] |= std::uint64_t{1} << (num % 64);
+                        if (num >= 1 && num <= 9)
+                            joins[num][0] |= 2;  // e ÷ num
+                    }
                     if (den >= 2 && den <= 9)
-                        over[den][num / 64] |= std::uint64_t{1} << (num % 64);
+                        joins[den][num / 64] |= std::uint64_t{1} << (num % 64);  // (num ÷ den) × e
                     if (den >= 2 && num <= 9)
-                        under[num][den / 64] |= std::uint64_t{1} << (den % 64);
+                        joins[num][den / 64] |= std::uint64_t{1} << (den % 64);  // e ÷ (num ÷ den)
                 };
                 const auto join = [&](int x, TMagnitude u) {  // x with u = p / q
                     const int p = u.Num, q = u.Den;
@@ -133,8 +138,8 @@ constexpr TTripleTables<PoolSize> MakeTripleTables()
                     const TPairValues& pair = Pairs[static_cast<std::size_t>(10 * digits[k == 0 ? 1 : 0] + digits[k == 2 ? 1 : 2])];
                     for (const std::uint16_t sum : pair.Sums)
                         join(digits[k], {sum, 1});
-                    for (std::size_t i = 0; i < pair.WholeProductCount; ++i)
-                        join(digits[k], {pair.WholeProducts[i], 1});
+                    for (const std::uint16_t product : pair.WholeProducts)
+                        join(digits[k], {product, 1});
                     for (std::size_t i = 0; i < pair.FractionCount; ++i)
                         join(digits[k], pair.Fractions[i]);
                 }
@@ -146,10 +151,8 @@ constexpr TTripleTables<PoolSize> MakeTripleTables()
                             tables.Pool[tables.Used++] = static_cast<std::uint16_t>(64 * w + static_cast<std::size_t>(std::countr_zero(word)));
                 };
                 emit(WholeGroup, whole);
-                for (std::size_t den = 2; den <= 9; ++den)
-                    emit(OverGroup(den), over[den]);
-                for (std::size_t num = 1; num <= 9; ++num)
-                    emit(UnderGroup(num), under[num]);
+                for (std::size_t divisor = 1; divisor <= 9; ++divisor)
+                    emit(JoinGroup(divisor), joins[divisor]);
                 values.Groups[GroupCount] = static_cast<std::uint16_t>(tables.Used);
                 values.Whole = whole;
                 values.WholeWords = static_cast<std::uint8_t>(TripleWholeWords);
@@ -223,6 +226,16 @@ constexpr std::array<std::uint32_t, FractionDenMax + 1> Reciprocals = [] {
     return reciprocals;
 }();
 
+// Each number below 2^10 with its ten bits in reverse order: bit m becomes bit 9 - m, so that
+// shifted down by 9 - e the bits m below e become the bits e - m.
+constexpr std::array<std::uint16_t, 1024> ReversedBits = [] {
+    std::array<std::uint16_t, 1024> reversed{};
+    for (std::size_t bits = 0; bits < reversed.size(); ++bits)
+        for (std::size_t m = 0; m < 10; ++m)
+            reversed[bits] = static_cast<std::uint16_t>(reversed[bits] | ((bits >> m) & 1) << (9 - m));
+    return reversed;
+}();
+
 // The number k in values.
 void Set(std::uint32_t k, TWholeValues& values)
 {
@@ -257,8 +270,7 @@ void JoinDigit(const TTripleValues& triple, std::uint32_t e, TWholeValues& value
         values[w] |= whole[w] << e | below >> (64 - e) | whole[w] >> e | above << (64 - e);
     }
     values[words] |= whole[words - 1] >> (64 - e);
-    for (std::uint64_t small = whole[0] & ((std::uint64_t{1} << e) - 1); small != 0; small &= small - 1)
-        Set(e - static_cast<std::uint32_t>(std::countr_zero(small)), values);
+    values[0] |= std::uint64_t{ReversedBits[whole[0] & ((1u << e) - 1)]} >> (9 - e);
     // m × e and m ÷ e for each whole m: for e = 1 both are m, all at once.
     if (e == 1) {
         for (std::size_t w = 0; w < words; ++w)
@@ -269,17 +281,13 @@ void JoinDigit(const TTripleValues& triple, std::uint32_t e, TWholeValues& value
             Set(WholeQuotient(m, e), values);
         }
     }
-    // Through the divisors k of e, the rest is whole wherever it is made.
+    // The joins through each divisor k of e.
     const TDivisors& divisors = DivisorsOfDigit[e];
     for (std::size_t i = 0; i < divisors.Count; ++i) {
         const std::uint32_t k = divisors.Of[i];
-        const std::uint32_t quotient = e / k;  // of two digits: a constant for each divisor, after unrolling
-        values[0] |= ((whole[0] >> k) & 1u) << quotient;  // e ÷ k
-        for (const std::uint32_t den : group(UnderGroup(k)))
-            Set(quotient * den, values);  // e ÷ (k / den)
-        if (k >= 2)
-            for (const std::uint32_t num : group(OverGroup(k)))
-                Set(quotient * num, values);  // (num / k) × e
+        const std::uint32_t multiplier = e / k;  // of two digits: a constant for each divisor, after unrolling
+        for (const std::uint32_t factor : group(JoinGroup(k)))
+            Set(multiplier * factor, values);
     }
 }
 
@@ -290,22 +298,23 @@ void JoinDigit(const TTripleValues& triple, std::uint32_t e, TWholeValues& value
 // products and quotients of their sums and differences.
 void JoinPairs(const TPairValues& left, const TPairValues& right, TWholeValues& values)
 {
-    for (std::size_t i = 0; i < left.WholeProductCount; ++i)
-        for (std::size_t j = 0; j < right.WholeProductCount; ++j) {
-            const std::uint32_t u = left.WholeProducts[i], v = right.WholeProducts[j];
+    for (const std::uint32_t u : left.WholeProducts)
+        for (const std::uint32_t v : right.WholeProducts) {
             Set(u + v, values);
             Set(u > v ? u - v : v - u, values);
         }
-    // A whole number and a fraction never add up to a whole number; two fractions may.
-    for (std::size_t i = 0; i < left.FractionCount; ++i)
-        for (std::size_t j = 0; j < right.FractionCount; ++j) {
-            const TMagnitude& u = left.Fractions[i];
-            const TMagnitude& v = right.Fractions[j];
-            const std::uint32_t uv = std::uint32_t{u.Num} * v.Den, vu = std::uint32_t{v.Num} * u.Den;
-            const std::uint32_t den = std::uint32_t{u.Den} * v.Den;
-            SetIfWhole(uv + vu, den, values);
-            SetIfWhole(uv > vu ? uv - vu : vu - uv, den, values);
-        }
+    // A whole number and a fraction never add up to a whole number; two fractions only over
+    // the same denominator, which few pairs of pairs have.
+    if ((left.FractionDens & right.FractionDens) != 0)
+        for (std::size_t i = 0; i < left.FractionCount; ++i)
+            for (std::size_t j = 0; j < right.FractionCount; ++j) {
+                const TMagnitude& u = left.Fractions[i];
+                const TMagnitude& v = right.Fractions[j];
+                const std::uint32_t uv = std::uint32_t{u.Num} * v.Den, vu = std::uint32_t{v.Num} * u.Den;
+                const std::uint32_t den = std::uint32_t{u.Den} * v.Den;
+                SetIfWhole(uv + vu, den, values);
+                SetIfWhole(uv > vu ? uv - vu : vu - uv, den, values);
+            }
     for (const std::uint32_t u : left.Sums)
         for (const std::uint32_t v : right.Sums) {
             Set(u * v, values);
@@ -321,10 +330,12 @@ const TTripleValues& TripleOf(std::uint8_t a, std::uint8_t b, std::uint8_t c)
 
 }  // namespace
 
-void MakeSetWholeValues(const TDigitSet& digits, TWholeValues& values)
+std::size_t MakeSetWholeValues(const TDigitSet& digits, TWholeValues& values)
 {
-    values.fill(0);
     const auto [a, b, c, d] = digits;
+    const std::size_t largest = (a + 1u) * (b + 1u) * (c + 1u) * (d + 1u) - 1;
+    const std::size_t words = std::min(WholeValueWords, largest / 64 + 1);
+    std::fill_n(values.begin(), words, 0);
     // One digit joined to the other three, each digit once.
     JoinDigit(TripleOf(b, c, d), a, values);
     if (b != a)
@@ -341,6 +352,7 @@ void MakeSetWholeValues(const TDigitSet& digits, TWholeValues& values)
     if (c != d && a != b)
         JoinPairs(PairOf(a, d), PairOf(b, c), values);
     values[Nowhere / 64] &= ~(std::uint64_t{1} << (Nowhere % 64));
+    return words;
 }
 
 }  // namespace zelka

@@ -22,6 +22,11 @@ using TWholeValues = std::array<std::uint64_t, WholeValueWords>;
 // They are made from the values of the set's pairs and triples of digits, held in tables
 // that the compiler works out once for every set, rather than template by template: a set
 // makes about fifty whole numbers, which its 733 templates make over and over.
-void MakeSetWholeValues(const TDigitSet& digits, TWholeValues& values);
+//
+// Returns how many of the first words hold them: none of the numbers exceeds
+// (a + 1)(b + 1)(c + 1)(d + 1) - 1 (true of every digit set, as the tests show), which is 383
+// for 1357, so that a set takes 17 words on average. The words from there on hold nothing of
+// the set's, and may hold anything.
+std::size_t MakeSetWholeValues(const TDigitSet& digits, TWholeValues& values);
 
 }  // namespace zelka

@@ -194,22 +194,26 @@ void CountTargets(std::int32_t min, std::int32_t max, const TTargetCountsSink& o
     // The first words' tallies apart, the sets' and the strings' eight at a time.
     std::array<TEightCounts, 8 * DenseWords> denseSets{}, denseStrings{};
     for (const TDigitSet& digits : AllDigitSets) {
-        MakeSetWholeValues(digits, values);
+        const std::size_t words = MakeSetWholeValues(digits, values);
+        if (firstWord >= words)
+            continue;  // the set makes no number so large
+        const std::size_t setLastWord = std::min(lastWord, words - 1);
         values[firstWord] &= ~std::uint64_t{0} << (first % 64);
-        values[lastWord] &= ~std::uint64_t{0} >> (63 - last % 64);
+        if (setLastWord == lastWord)
+            values[lastWord] &= ~std::uint64_t{0} >> (63 - last % 64);
         const auto strings = static_cast<std::uint16_t>(StringCountOfSet(digits));
         const TEightCounts stringsOfEach{strings, strings, strings, strings, strings, strings, strings, strings};
         std::size_t w = firstWord;
-        for (; w < std::min(lastWord + 1, DenseWords); ++w)
+        for (; w < std::min(setLastWord + 1, DenseWords); ++w)
             for (std::size_t byte = 0; byte < 8; ++byte) {
                 const TEightCounts& counts = CountsOfByte[(values[w] >> (8 * byte)) & 0xFF];
                 denseSets[8 * w + byte] += counts;
                 denseStrings[8 * w + byte] += counts * stringsOfEach;
             }
-        for (std::size_t four = w / 4 * 4; four <= lastWord; four += 4) {
+        for (std::size_t four = w / 4 * 4; four <= setLastWord; four += 4) {
             if ((values[four] | values[four + 1] | values[four + 2] | values[four + 3]) == 0)
-                continue;  // the words past the last are zero too
-            for (std::size_t word = std::max(four, w); word < four + 4 && word <= lastWord; ++word)
+                continue;  // (words past the set's are passed over below, whatever they hold)
+            for (std::size_t word = std::max(four, w); word < four + 4 && word <= setLastWord; ++word)
                 for (std::uint64_t bits = values[word]; bits != 0; bits &= bits - 1) {
                     TTally& tally = tallies[64 * (word - firstWord) + static_cast<std::size_t>(std::countr_zero(bits))];
                     ++tally.Sets;

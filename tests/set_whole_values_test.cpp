@@ -15,10 +15,11 @@ namespace {
 
 using zelka::TWholeValues;
 
-std::set<std::int32_t> NumbersOf(const TWholeValues& values)
+// The numbers in the first words of values.
+std::set<std::int32_t> NumbersOf(const TWholeValues& values, std::size_t words)
 {
     std::set<std::int32_t> numbers;
-    for (std::size_t w = 0; w < values.size(); ++w)
+    for (std::size_t w = 0; w < words; ++w)
         for (std::uint64_t bits = values[w]; bits != 0; bits &= bits - 1)
             numbers.insert(static_cast<std::int32_t>(64 * w + static_cast<std::size_t>(std::countr_zero(bits))));
     return numbers;
@@ -39,8 +40,8 @@ TEST(SetWholeValuesTest, EverySetMakesTheWholeAbsoluteValuesOfAllForms)
         }
         TWholeValues values;
         values.fill(~std::uint64_t{0});  // whatever was there before
-        zelka::MakeSetWholeValues(digits, values);
-        ASSERT_EQ(NumbersOf(values), expected) << int{digits[0]} << int{digits[1]} << int{digits[2]} << int{digits[3]};
+        const std::size_t words = zelka::MakeSetWholeValues(digits, values);
+        ASSERT_EQ(NumbersOf(values, words), expected) << int{digits[0]} << int{digits[1]} << int{digits[2]} << int{digits[3]};
     }
 }
 
@@ -59,8 +60,8 @@ TEST(SetWholeValuesTest, SetsCheckedByHand)
     };
     for (const TCase& c : cases) {
         TWholeValues values;
-        zelka::MakeSetWholeValues(c.digits, values);
-        EXPECT_EQ(NumbersOf(values), c.numbers) << int{c.digits[0]} << int{c.digits[1]} << int{c.digits[2]} << int{c.digits[3]};
+        const std::size_t words = zelka::MakeSetWholeValues(c.digits, values);
+        EXPECT_EQ(NumbersOf(values, words), c.numbers) << int{c.digits[0]} << int{c.digits[1]} << int{c.digits[2]} << int{c.digits[3]};
     }
 }
 
