@@ -23,6 +23,10 @@ constexpr std::array<char, 200> DigitPairs = [] {
 
 char* WriteNumber(char* out, std::int32_t number)
 {
+    if (number >= 0 && number <= 9) {  // most counts and every level
+        *out = static_cast<char>('0' + number);
+        return out + 1;
+    }
     if (number < 0 || number > 99999)
         return std::to_chars(out, out + 12, number).ptr;  // 12 holds any 32-bit number
     auto n = static_cast<std::uint32_t>(number);

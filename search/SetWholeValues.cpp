@@ -78,9 +78,10 @@ constexpr std::size_t GroupCount = 10;
 constexpr std::size_t TripleWholeWords = 729 / 64 + 1;
 
 struct TTripleValues {
-    // The whole values as bits too, up to word WholeWords, for the sums and differences with
-    // a digit, which shift them all at once.
-    std::array<std::uint64_t, TripleWholeWords> Whole;
+    // The whole values as bits too, WholeWords words of the word pool from FirstWord, up to
+    // the last that holds any, for the sums and differences with a digit, which shift them
+    // all at once.
+    std::uint16_t FirstWord;
     std::uint8_t WholeWords;
     // Group g is the pool's entries from Groups[g] up to Groups[g + 1].
     std::array<std::uint16_t, GroupCount + 1> Groups;
@@ -88,17 +89,19 @@ struct TTripleValues {
 
 constexpr std::size_t TripleCount = 220;
 
-template <std::size_t PoolSize>
+template <std::size_t PoolSize, std::size_t WordPoolSize>
 struct TTripleTables {
     std::array<TTripleValues, TripleCount> Triples;  // in ascending order of the digits
     std::array<std::uint16_t, PoolSize> Pool;
+    std::array<std::uint64_t, WordPoolSize> Words;
     std::size_t Used;
+    std::size_t WordsUsed;
 };
 
-template <std::size_t PoolSize>
-constexpr TTripleTables<PoolSize> MakeTripleTables()
+template <std::size_t PoolSize, std::size_t WordPoolSize>
+constexpr TTripleTables<PoolSize, WordPoolSize> MakeTripleTables()
 {
-    TTripleTables<PoolSize> tables{};
+    TTripleTables<PoolSize, WordPoolSize> tables{};
     std::size_t triple = 0;
     for (int a = 0; a <= 9; ++a)
         for (int b = a; b <= 9; ++b)
@@ -154,17 +157,20 @@ constexpr TTripleTables<PoolSize> MakeTripleTables()
                 for (std::size_t divisor = 1; divisor <= 9; ++divisor)
                     emit(JoinGroup(divisor), joins[divisor]);
                 values.Groups[GroupCount] = static_cast<std::uint16_t>(tables.Used);
-                values.Whole = whole;
                 values.WholeWords = static_cast<std::uint8_t>(TripleWholeWords);
                 while (values.WholeWords > 1 && whole[values.WholeWords - 1u] == 0)
                     --values.WholeWords;
+                values.FirstWord = static_cast<std::uint16_t>(tables.WordsUsed);
+                for (std::size_t w = 0; w < values.WholeWords; ++w)
+                    tables.Words[tables.WordsUsed++] = whole[w];
             }
     return tables;
 }
 
-// Sized by a first pass, which counts what the pool takes.
-constexpr std::size_t TriplePoolSize = MakeTripleTables<8192>().Used;
-constexpr TTripleTables<TriplePoolSize> TripleTables = MakeTripleTables<TriplePoolSize>();
+// Sized by a first pass, which counts what the pools take.
+constexpr auto TriplePoolsCounted = MakeTripleTables<8192, 2048>();
+constexpr TTripleTables<TriplePoolsCounted.Used, TriplePoolsCounted.WordsUsed> TripleTables =
+    MakeTripleTables<TriplePoolsCounted.Used, TriplePoolsCounted.WordsUsed>();
 
 // The position of each triple a ≤ b ≤ c, by 100a + 10b + c, in the order the tables hold them.
 constexpr std::array<std::uint8_t, 1000> TripleIndex = [] {
@@ -255,7 +261,7 @@ void JoinDigit(const TTripleValues& triple, std::uint32_t e, TWholeValues& value
     const auto group = [&](std::size_t g) {
         return std::span(TripleTables.Pool.data() + triple.Groups[g], TripleTables.Pool.data() + triple.Groups[g + 1]);
     };
-    const auto& whole = triple.Whole;
+    const std::uint64_t* const whole = TripleTables.Words.data() + triple.FirstWord;
     const std::size_t words = triple.WholeWords;
     if (e == 0) {  // m ± 0 = m; m × 0 = 0 ÷ m = 0 (every triple has a value); m ÷ 0 is undefined
         for (std::size_t w = 0; w < words; ++w)
