@@ -48,6 +48,10 @@ char* WriteNumber(char* out, std::int32_t number)
 char* WriteTargetCountText(const TTargetCount& count, char* out)
 {
     out = WriteNumber(out, count.Target);
+    if (count.Sets == 0) {  // most targets: no set and no string
+        constexpr std::string_view none = "\t0\t0";
+        return std::copy(none.begin(), none.end(), out);
+    }
     *out++ = '\t';
     out = WriteNumber(out, count.Sets);
     *out++ = '\t';

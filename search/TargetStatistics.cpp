@@ -126,10 +126,10 @@ int LaneCountOf(TLaneBits lanes)
     return LanesOfByte[lanes & 0xFF] + LanesOfByte[lanes >> 8];
 }
 
-// The words of TWholeValues that most sets fill in part, counted eight targets at a time in
-// one SIMD register (a vector of GCC's and Clang's, SSE2 or WebAssembly's SIMD): the bits of
-// each byte as eight counts of 0 or 1.
-constexpr std::size_t DenseWords = 2;
+// The first words of TWholeValues, which most sets fill in part, counted eight targets at a
+// time in one SIMD register (a vector of GCC's and Clang's, SSE2 or WebAssembly's SIMD): the
+// bits of each byte as eight counts of 0 or 1.
+constexpr std::size_t DenseWords = 4;
 using TEightCounts = std::uint16_t __attribute__((vector_size(16)));
 constexpr std::array<TEightCounts, 256> CountsOfByte = [] {
     std::array<TEightCounts, 256> counts{};
@@ -185,11 +185,11 @@ void CountTargets(std::int32_t min, std::int32_t max, const TTargetCountsSink& o
     if (!StartTallies(min, max, tallies, first % 64))
         return;
     // Each set's whole numbers, as bits (SetWholeValues.cpp): a set counts once for each
-    // number it makes, however many of its expressions make it. Most of the numbers lie in
-    // the first two words, which every set fills in part: they are counted eight targets at a
-    // time, a byte of bits at once, without a branch. In the others a set makes a few numbers
-    // here and there: they are counted bit by bit, and the words without any are passed over
-    // four at a time.
+    // number it makes, however many of its expressions make it. Nine in ten of the numbers
+    // lie in the first four words (below 256), which most sets fill in part: they are counted
+    // eight targets at a time, a byte of bits at once, without a branch. In the others a set
+    // makes a few numbers here and there: they are counted bit by bit, and the words without
+    // any are passed over four at a time.
     TWholeValues values;
     // The first words' tallies apart, the sets' and the strings' eight at a time.
     std::array<TEightCounts, 8 * DenseWords> denseSets{}, denseStrings{};
