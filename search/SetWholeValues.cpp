@@ -204,20 +204,20 @@ static_assert(Nowhere > BoundMax);
 
 // Most quotients divide a triple's whole value (up to 729) by a digit, or a pair's sum or
 // difference (up to 18) by another: looked up, num ÷ den where it is whole and Nowhere
-// elsewhere, by 730 × den + num. A division by a variable takes dozens of cycles.
-constexpr std::uint32_t QuotientNumMax = 729, QuotientDenMax = 18;
-constexpr std::array<std::uint16_t, (QuotientNumMax + 1) * (QuotientDenMax + 1)> WholeQuotients = [] {
-    std::array<std::uint16_t, (QuotientNumMax + 1) * (QuotientDenMax + 1)> quotients{};
-    for (std::uint32_t den = 0; den <= QuotientDenMax; ++den)
-        for (std::uint32_t num = 0; num <= QuotientNumMax; ++num)
-            quotients[(QuotientNumMax + 1) * den + num] = static_cast<std::uint16_t>(den != 0 && num % den == 0 ? num / den : Nowhere);
-    return quotients;
-}();
-
-constexpr std::uint32_t WholeQuotient(std::uint32_t num, std::uint32_t den)
+// elsewhere (a division by a variable takes dozens of cycles), in tables as small as they
+// can be, as the first-level cache holds little more than them and the triples'.
+template <std::uint32_t NumMax, std::uint32_t DenMax>
+constexpr std::array<std::uint16_t, (NumMax + 1) * (DenMax + 1)> WholeQuotientsOf()
 {
-    return WholeQuotients[(QuotientNumMax + 1) * den + num];
+    std::array<std::uint16_t, (NumMax + 1) * (DenMax + 1)> quotients{};
+    for (std::uint32_t den = 0; den <= DenMax; ++den)
+        for (std::uint32_t num = 0; num <= NumMax; ++num)
+            quotients[(NumMax + 1) * den + num] = static_cast<std::uint16_t>(den != 0 && num % den == 0 ? num / den : Nowhere);
+    return quotients;
 }
+constexpr std::uint32_t TripleWholeMax = 729, PairSumMax = 18;
+constexpr auto WholeQuotientsByDigit = WholeQuotientsOf<TripleWholeMax, 9>();
+constexpr auto WholeQuotientsOfSums = WholeQuotientsOf<PairSumMax, PairSumMax>();
 
 // The other quotients, of two fractions' sums, are a multiplication by the denominator's
 // reciprocal rounded up in 24 bits: their numerators are at most 2 × 81 × 9 and their
@@ -284,7 +284,7 @@ void JoinDigit(const TTripleValues& triple, std::uint32_t e, TWholeValues& value
     } else {
         for (const std::uint32_t m : group(WholeGroup)) {
             Set(m * e, values);
-            Set(WholeQuotient(m, e), values);
+            Set(WholeQuotientsByDigit[(TripleWholeMax + 1) * e + m], values);
         }
     }
     // The joins through each divisor k of e.
@@ -324,8 +324,8 @@ void JoinPairs(const TPairValues& left, const TPairValues& right, TWholeValues& 
     for (const std::uint32_t u : left.Sums)
         for (const std::uint32_t v : right.Sums) {
             Set(u * v, values);
-            Set(WholeQuotient(u, v), values);  // Nowhere for v = 0
-            Set(WholeQuotient(v, u), values);
+            Set(WholeQuotientsOfSums[(PairSumMax + 1) * v + u], values);  // Nowhere for v = 0
+            Set(WholeQuotientsOfSums[(PairSumMax + 1) * u + v], values);
         }
 }
 
