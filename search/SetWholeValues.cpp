@@ -206,18 +206,19 @@ static_assert(Nowhere > BoundMax);
 // difference (up to 18) by another: looked up, num ÷ den where it is whole and Nowhere
 // elsewhere (a division by a variable takes dozens of cycles), in tables as small as they
 // can be, as the first-level cache holds little more than them and the triples'.
-template <std::uint32_t NumMax, std::uint32_t DenMax>
-constexpr std::array<std::uint16_t, (NumMax + 1) * (DenMax + 1)> WholeQuotientsOf()
+// By (NumMax + 1) × (den - DenMin) + num.
+template <std::uint32_t NumMax, std::uint32_t DenMin, std::uint32_t DenMax>
+constexpr std::array<std::uint16_t, (NumMax + 1) * (DenMax - DenMin + 1)> WholeQuotientsOf()
 {
-    std::array<std::uint16_t, (NumMax + 1) * (DenMax + 1)> quotients{};
-    for (std::uint32_t den = 0; den <= DenMax; ++den)
+    std::array<std::uint16_t, (NumMax + 1) * (DenMax - DenMin + 1)> quotients{};
+    for (std::uint32_t den = DenMin; den <= DenMax; ++den)
         for (std::uint32_t num = 0; num <= NumMax; ++num)
-            quotients[(NumMax + 1) * den + num] = static_cast<std::uint16_t>(den != 0 && num % den == 0 ? num / den : Nowhere);
+            quotients[(NumMax + 1) * (den - DenMin) + num] = static_cast<std::uint16_t>(den != 0 && num % den == 0 ? num / den : Nowhere);
     return quotients;
 }
 constexpr std::uint32_t TripleWholeMax = 729, PairSumMax = 18;
-constexpr auto WholeQuotientsByDigit = WholeQuotientsOf<TripleWholeMax, 9>();
-constexpr auto WholeQuotientsOfSums = WholeQuotientsOf<PairSumMax, PairSumMax>();
+constexpr auto WholeQuotientsByDigit = WholeQuotientsOf<TripleWholeMax, 2, 9>();  // 0 and 1 are joined apart
+constexpr auto WholeQuotientsOfSums = WholeQuotientsOf<PairSumMax, 0, PairSumMax>();
 
 // The other quotients, of two fractions' sums, are a multiplication by the denominator's
 // reciprocal rounded up in 24 bits: their numerators are at most 2 × 81 × 9 and their
@@ -232,10 +233,10 @@ constexpr std::array<std::uint32_t, FractionDenMax + 1> Reciprocals = [] {
     return reciprocals;
 }();
 
-// Each number below 2^10 with its ten bits in reverse order: bit m becomes bit 9 - m, so that
-// shifted down by 9 - e the bits m below e become the bits e - m.
-constexpr std::array<std::uint16_t, 1024> ReversedBits = [] {
-    std::array<std::uint16_t, 1024> reversed{};
+// Each number below 2^9 (the bits m below a digit e) with its bits in reverse order in ten
+// bits: bit m becomes bit 9 - m, so that shifted down by 9 - e the bits m become the bits e - m.
+constexpr std::array<std::uint16_t, 512> ReversedBits = [] {
+    std::array<std::uint16_t, 512> reversed{};
     for (std::size_t bits = 0; bits < reversed.size(); ++bits)
         for (std::size_t m = 0; m < 10; ++m)
             reversed[bits] = static_cast<std::uint16_t>(reversed[bits] | ((bits >> m) & 1) << (9 - m));
@@ -284,7 +285,7 @@ void JoinDigit(const TTripleValues& triple, std::uint32_t e, TWholeValues& value
     } else {
         for (const std::uint32_t m : group(WholeGroup)) {
             Set(m * e, values);
-            Set(WholeQuotientsByDigit[(TripleWholeMax + 1) * e + m], values);
+            Set(WholeQuotientsByDigit[(TripleWholeMax + 1) * (e - 2) + m], values);
         }
     }
     // The joins through each divisor k of e.
