@@ -212,7 +212,7 @@ void CountTargets(std::int32_t min, std::int32_t max, const TTargetCountsSink& o
             }
         for (std::size_t four = w / 4 * 4; four <= setLastWord; four += 4) {
             if ((values[four] | values[four + 1] | values[four + 2] | values[four + 3]) == 0)
-                continue;  // (words past the set's are passed over below, whatever they hold)
+                continue;  // the words past the set's may hold anything: the loop below stops at its last
             for (std::size_t word = std::max(four, w); word < four + 4 && word <= setLastWord; ++word)
                 for (std::uint64_t bits = values[word]; bits != 0; bits &= bits - 1) {
                     TTally& tally = tallies[64 * (word - firstWord) + static_cast<std::size_t>(std::countr_zero(bits))];
