@@ -27,6 +27,12 @@ char* WriteNumber(char* out, std::int32_t number)
         *out = static_cast<char>('0' + number);
         return out + 1;
     }
+    if (number >= 1000 && number <= 9999) {  // most targets
+        const auto n = static_cast<std::uint32_t>(number);
+        std::copy_n(&DigitPairs[2 * (n / 100)], 2, out);
+        std::copy_n(&DigitPairs[2 * (n % 100)], 2, out + 2);
+        return out + 4;
+    }
     if (number < 0 || number > 99999)
         return std::to_chars(out, out + 12, number).ptr;  // 12 holds any 32-bit number
     auto n = static_cast<std::uint32_t>(number);
