@@ -183,17 +183,21 @@ constexpr std::array<std::uint8_t, 1000> TripleIndex = [] {
     return index;
 }();
 
-// The divisors of each digit 1 to 9, ascending.
+// The divisors k of each digit 1 to 9, ascending, and the digit ÷ k of each.
 struct TDivisors {
     std::array<std::uint8_t, 4> Of;
+    std::array<std::uint8_t, 4> Quotients;
     std::uint8_t Count;
 };
 constexpr std::array<TDivisors, 10> DivisorsOfDigit = [] {
     std::array<TDivisors, 10> divisors{};
     for (std::uint8_t digit = 1; digit <= 9; ++digit)
         for (std::uint8_t k = 1; k <= digit; ++k)
-            if (digit % k == 0)
-                divisors[digit].Of[divisors[digit].Count++] = k;
+            if (digit % k == 0) {
+                TDivisors& of = divisors[digit];
+                of.Quotients[of.Count] = static_cast<std::uint8_t>(digit / k);
+                of.Of[of.Count++] = k;
+            }
     return divisors;
 }();
 
@@ -271,7 +275,7 @@ void JoinDigit(const TTripleValues& triple, std::uint32_t e, TWholeValues& value
         return;
     }
     // m + e and |m − e| for every whole m at once, a word at a time: the bits shifted up and
-    // down by e, then e − m for each m below e.
+    // down by e, then e − m for each m below e, from the reversed bits.
     for (std::size_t w = 0; w < words; ++w) {
         const std::uint64_t below = w > 0 ? whole[w - 1] : 0, above = w + 1 < words ? whole[w + 1] : 0;
         values[w] |= whole[w] << e | below >> (64 - e) | whole[w] >> e | above << (64 - e);
@@ -291,9 +295,8 @@ void JoinDigit(const TTripleValues& triple, std::uint32_t e, TWholeValues& value
     // The joins through each divisor k of e.
     const TDivisors& divisors = DivisorsOfDigit[e];
     for (std::size_t i = 0; i < divisors.Count; ++i) {
-        const std::uint32_t k = divisors.Of[i];
-        const std::uint32_t multiplier = e / k;  // of two digits: a constant for each divisor, after unrolling
-        for (const std::uint32_t factor : group(JoinGroup(k)))
+        const std::uint32_t multiplier = divisors.Quotients[i];
+        for (const std::uint32_t factor : group(JoinGroup(divisors.Of[i])))
             Set(multiplier * factor, values);
     }
 }
