@@ -36,7 +36,7 @@ char* WriteNumber(char* out, std::int32_t number)
     if (number < 0 || number > 99999)
         return std::to_chars(out, out + 12, number).ptr;  // 12 holds any 32-bit number
     auto n = static_cast<std::uint32_t>(number);
-    char* const end = out + (n < 10 ? 1 : n < 100 ? 2 : n < 1000 ? 3 : n < 10000 ? 4 : 5);
+    char* const end = out + (n < 100 ? 2 : n < 1000 ? 3 : n < 10000 ? 4 : 5);  // two digits at least, as above
     char* digits = end;
     for (; n >= 100; n /= 100) {
         digits -= 2;
