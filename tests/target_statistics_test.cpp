@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "arith/ZelkaErrors.h"
+#include "search/DigitSets.h"
 #include "search/TargetStatistics.h"
 #include "search/ZelkaSearch.h"
 
@@ -98,9 +99,17 @@ TEST(TargetStatisticsTest, StringCountOfSetDividesByEachDigitsRepeats)
     };
     const TCase cases[] = {
         {{1, 3, 5, 7}, 24}, {{0, 0, 1, 9}, 12}, {{1, 1, 5, 5}, 6}, {{8, 9, 9, 9}, 4}, {{9, 9, 9, 9}, 1},
+        // the digits in any order
+        {{7, 3, 1, 5}, 24}, {{9, 0, 1, 0}, 12}, {{5, 1, 5, 1}, 6}, {{9, 8, 9, 9}, 4},
     };
     for (const TCase& c : cases)
-        EXPECT_EQ(zelka::StringCountOfSet(c.digits), c.strings) << int{c.digits[0]} << int{c.digits[3]};
+        EXPECT_EQ(zelka::StringCountOfSet(c.digits), c.strings)
+            << int{c.digits[0]} << int{c.digits[1]} << int{c.digits[2]} << int{c.digits[3]};
+    // Every string has the digits of exactly one set.
+    std::int32_t strings = 0;
+    for (const zelka::TDigitSet& digits : zelka::AllDigitSets)
+        strings += zelka::StringCountOfSet(digits);
+    EXPECT_EQ(strings, 10000);
 }
 
 // Every target from 0 to 6561 against the values the search lists for each set, with the
