@@ -3,9 +3,10 @@
 
 #include <algorithm>
 
-#include "search/LaneEvaluation.h"
-#include "search/QuickCatalogue.h"
-#include "search/ReferenceSearch.h"
+#include "catalogue/ProgramCatalogues.h"
+#include "lanes/LaneEvaluation.h"
+#include "catalogue/SharedNodeCatalogue.h"
+#include "reference/ReferenceSearch.h"
 #include "search/ZelkaSearch.h"
 
 namespace {
@@ -75,8 +76,8 @@ BENCHMARK(ReferenceSearchAllSets)->Args({10, 10})->Unit(benchmark::kMillisecond)
 // The catalogue's evaluation alone, for one digit set.
 void EvaluateCatalogue(benchmark::State& state)
 {
-    const zelka::TQuickCatalogue& catalogue = zelka::TQuickCatalogue::Instance();
-    zelka::TQuickCatalogue::TNodeValues values;
+    const zelka::TSharedNodeCatalogue& catalogue = zelka::TemplatesCatalogue();
+    zelka::TSharedNodeCatalogue::TNodeValues values;
     for (auto _ : state) {
         catalogue.Evaluate({1, 3, 5, 7}, values);
         benchmark::DoNotOptimize(values);
@@ -99,7 +100,7 @@ void EvaluateLanes(benchmark::State& state)
         sets[lane] = {1, 3, static_cast<std::uint8_t>(lane % 10), 7};
     zelka::TLaneValues values;
     for (auto _ : state) {
-        zelka::EvaluateLanes(kernel, zelka::TQuickCatalogue::Instance(), sets, values);
+        zelka::EvaluateLanes(kernel, zelka::TemplatesCatalogue(), sets, values);
         benchmark::DoNotOptimize(values.data());
     }
 }

@@ -2,9 +2,9 @@
 // 715 digit sets, and the counts of each set and of each digit string.
 #include <benchmark/benchmark.h>
 
-#include "search/ReferenceSearch.h"
-#include "search/SetsTable.h"
-#include "search/TargetStatistics.h"
+#include "reference/ReferenceSearch.h"
+#include "stats/SetsTable.h"
+#include "stats/TargetStatistics.h"
 
 namespace {
 

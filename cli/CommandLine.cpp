@@ -8,10 +8,10 @@
 
 #include "arith/ZelkaErrors.h"
 #include "cli/TableColumns.h"
-#include "search/AnswerCounts.h"
-#include "search/DigitsText.h"
-#include "search/Limits.h"
-#include "search/Utf8Text.h"
+#include "stats/AnswerCounts.h"
+#include "texts/DigitsText.h"
+#include "catalogue/Limits.h"
+#include "texts/Utf8Text.h"
 
 namespace zelka::cli {
 

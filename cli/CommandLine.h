@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "play/Puzzles.h"
-#include "search/TemplateEvaluation.h"
+#include "catalogue/TemplateEvaluation.h"
 
 namespace zelka::cli {
 

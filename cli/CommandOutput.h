@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "search/OutputLines.h"
-#include "search/SetsTable.h"
+#include "stats/SetsTable.h"
 
 namespace zelka::cli {
 

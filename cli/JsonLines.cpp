@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "cli/TableColumns.h"
-#include "search/AsciiOperators.h"
-#include "search/Utf8Text.h"
+#include "texts/AsciiOperators.h"
+#include "texts/Utf8Text.h"
 
 namespace zelka::cli {
 

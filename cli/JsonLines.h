@@ -6,10 +6,10 @@
 
 #include "play/AnswerCheck.h"
 #include "play/Hints.h"
-#include "search/AnswerCounts.h"
+#include "stats/AnswerCounts.h"
 #include "search/OutputLines.h"
-#include "search/SetsTable.h"
-#include "search/TargetStatistics.h"
+#include "stats/SetsTable.h"
+#include "stats/TargetStatistics.h"
 
 namespace zelka::cli {
 

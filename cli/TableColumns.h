@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "search/DigitsText.h"
-#include "search/SetsTable.h"
-#include "search/TargetStatistics.h"
+#include "texts/DigitsText.h"
+#include "stats/SetsTable.h"
+#include "stats/TargetStatistics.h"
 
 namespace zelka::cli {
 

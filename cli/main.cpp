@@ -17,8 +17,8 @@
 #include "play/AnswerCheck.h"
 #include "play/Hints.h"
 #include "play/Puzzles.h"
-#include "search/SetsTable.h"
-#include "search/TargetStatistics.h"
+#include "stats/SetsTable.h"
+#include "stats/TargetStatistics.h"
 #include "search/ZelkaSearch.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "play/AnswerCheck.h"
-#include "search/Limits.h"
+#include "catalogue/Limits.h"
 
 namespace {
 

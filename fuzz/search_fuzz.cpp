@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "arith/ZelkaErrors.h"
-#include "search/DigitSets.h"
-#include "search/ReferenceSearch.h"
+#include "catalogue/DigitSets.h"
+#include "reference/ReferenceSearch.h"
 #include "search/ZelkaSearch.h"
 #include "tests/support/RecordedLines.h"
 

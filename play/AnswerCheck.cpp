@@ -11,12 +11,13 @@
 #include <cstdlib>
 #include <memory>
 
-#include "play/PlayTexts.h"
+#include "catalogue/ProgramCatalogues.h"
+#include "texts/PlayTexts.h"
 #include "play/SameFunction.h"
 #include "play/TypedExpression.h"
-#include "search/InOrderForms.h"
-#include "search/Limits.h"
-#include "search/Templates.h"
+#include "catalogue/InOrderForms.h"
+#include "catalogue/Limits.h"
+#include "catalogue/Templates.h"
 
 namespace zelka {
 

@@ -2,8 +2,8 @@
 #include "play/Hints.h"
 
 #include "arith/ZelkaErrors.h"
-#include "play/PlayTexts.h"
-#include "search/Limits.h"
+#include "texts/PlayTexts.h"
+#include "catalogue/Limits.h"
 #include "search/ZelkaSearch.h"
 
 namespace zelka {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "search/TemplateEvaluation.h"
+#include "catalogue/TemplateEvaluation.h"
 
 namespace zelka {
 

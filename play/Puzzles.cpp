@@ -6,9 +6,9 @@
 #include <chrono>
 #include <vector>
 
-#include "search/Limits.h"
-#include "search/SetsTable.h"
-#include "search/Utf8Text.h"
+#include "catalogue/Limits.h"
+#include "stats/SetsTable.h"
+#include "texts/Utf8Text.h"
 
 namespace zelka {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "arith/ZelkaErrors.h"
-#include "search/TemplateEvaluation.h"
+#include "catalogue/TemplateEvaluation.h"
 
 namespace zelka {
 

@@ -11,8 +11,8 @@
 #include <utility>
 
 #include "arith/ZelkaErrors.h"
-#include "search/TemplateEvaluation.h"
-#include "search/Templates.h"
+#include "catalogue/TemplateEvaluation.h"
+#include "catalogue/Templates.h"
 
 namespace zelka {
 

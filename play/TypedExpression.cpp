@@ -7,7 +7,7 @@
 #include <array>
 #include <span>
 
-#include "search/Utf8Text.h"
+#include "texts/Utf8Text.h"
 
 namespace zelka {
 

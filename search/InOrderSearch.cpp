@@ -7,7 +7,8 @@
 #include <algorithm>
 #include <array>
 
-#include "search/InOrderForms.h"
+#include "catalogue/InOrderForms.h"
+#include "catalogue/ProgramCatalogues.h"
 #include "search/ResultLines.h"
 #include "search/ZelkaSearch.h"
 
@@ -15,7 +16,7 @@ namespace zelka {
 
 void TZelkaSearch::SearchInOrder(const TDigitSet& digits)
 {
-    const TQuickCatalogue& catalogue = InOrderCatalogue();
+    const TSharedNodeCatalogue& catalogue = InOrderCatalogue();
     const std::span<const std::uint16_t> functionOf = InOrderFunctionOf();
     catalogue.Evaluate(digits, FNodeValues);
     FResults.Clear();

@@ -4,7 +4,7 @@
 //
 // The plain way, one template at a time with exact fractions (ReferenceSearch.cpp), gives the
 // same lines; this one is about a hundred times faster. The catalogue shares the templates'
-// subexpressions (993 nodes instead of 733 x 3 operations, QuickCatalogue.cpp), the values
+// subexpressions (993 nodes instead of 733 x 3 operations, SharedNodeCatalogue.cpp), the values
 // are screened by one loop the compiler turns into SIMD code, and the lines are written
 // once, straight into the result list.
 #include <algorithm>
@@ -14,11 +14,12 @@
 #include <span>
 #include <utility>
 
-#include "search/Limits.h"
-#include "search/QuickCatalogue.h"
-#include "search/RootScreening.h"
+#include "catalogue/Limits.h"
+#include "catalogue/ProgramCatalogues.h"
+#include "catalogue/SharedNodeCatalogue.h"
+#include "lanes/RootScreening.h"
 #include "search/ResultLines.h"
-#include "search/Templates.h"
+#include "catalogue/Templates.h"
 #include "search/ZelkaSearch.h"
 
 namespace zelka {
@@ -56,7 +57,7 @@ std::span<const std::uint32_t> SortKeysByHighBits(std::span<std::uint32_t> keys,
 // rendering is listed once: two templates that render alike have the same value, so the
 // first visited is listed, and which repeat an earlier one depends only on which digits are
 // equal (digitPattern).
-std::size_t ListKeysInVisitingOrder(const TQuickCatalogue& catalogue, std::span<const std::uint32_t> keyOfRoot,
+std::size_t ListKeysInVisitingOrder(const TSharedNodeCatalogue& catalogue, std::span<const std::uint32_t> keyOfRoot,
                                     std::size_t digitPattern, std::span<std::uint32_t, TemplateCount> listedKeys)
 {
     const std::span<const std::uint16_t> rootOfVisit = catalogue.RootsInVisitingOrder();
@@ -109,8 +110,8 @@ void TZelkaSearch::SearchOneSet(std::uint8_t A, std::uint8_t B, std::uint8_t C, 
 
 void TZelkaSearch::Search(const TDigitSet& digits, std::size_t lineLimit)
 {
-    const TQuickCatalogue& catalogue = TQuickCatalogue::Instance();
-    TQuickCatalogue::TNodeValues& values = FNodeValues;
+    const TSharedNodeCatalogue& catalogue = TemplatesCatalogue();
+    TSharedNodeCatalogue::TNodeValues& values = FNodeValues;
     catalogue.Evaluate(digits, values);
     const std::size_t templateCount = catalogue.TemplateCount();
     FResults.Clear();

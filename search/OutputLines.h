@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "search/TemplateEvaluation.h"
+#include "catalogue/TemplateEvaluation.h"
 
 namespace zelka {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "search/TemplateEvaluation.h"
+#include "catalogue/TemplateEvaluation.h"
 
 namespace zelka {
 

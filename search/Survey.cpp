@@ -24,11 +24,12 @@
 #include <span>
 #include <utility>
 
-#include "search/DigitSets.h"
-#include "search/LaneEvaluation.h"
-#include "search/QuickCatalogue.h"
+#include "catalogue/DigitSets.h"
+#include "catalogue/ProgramCatalogues.h"
+#include "lanes/LaneEvaluation.h"
+#include "catalogue/SharedNodeCatalogue.h"
 #include "search/ResultLines.h"
-#include "search/Templates.h"
+#include "catalogue/Templates.h"
 #include "search/ZelkaSearch.h"
 
 namespace zelka {
@@ -199,7 +200,7 @@ private:
     static constexpr std::size_t ChunkCount = VisitWordCount(TemplateCount) * 64 / VisitChunkSize;
     static_assert(ChunkCount <= 64, "FMarkedChunks holds a bit for each chunk");
 
-    const TQuickCatalogue& FCatalogue = TQuickCatalogue::Instance();
+    const TSharedNodeCatalogue& FCatalogue = TemplatesCatalogue();
     const TLaneKernel FKernel = SearchLaneKernel();
     std::span<TFirstLines, LaneCount> FFound;
     TZelkaSearch::TSurveyScratch& FScratch;
@@ -272,7 +273,7 @@ private:
             FSearch.Search(digits, LineCount);
             return WriteSearchedLine(digits, lines);
         }
-        const TQuickCatalogue& catalogue = TQuickCatalogue::Instance();
+        const TSharedNodeCatalogue& catalogue = TemplatesCatalogue();
         for (std::size_t j = 0; j < found.Count; ++j) {
             const std::size_t exprLength = catalogue.RenderVisitInto(found.Visit[j], digits, p);
             const std::size_t lineLength = FinishResultLine(p, exprLength, found.Value[j]);

@@ -6,7 +6,7 @@
 
 #include "arith/CheckedInt.h"
 #include "arith/ZelkaErrors.h"
-#include "search/Templates.h"
+#include "catalogue/Templates.h"
 
 namespace zelka {
 

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "search/OutputLines.h"
-#include "search/QuickCatalogue.h"
+#include "catalogue/SharedNodeCatalogue.h"
 #include "search/ResultLines.h"
 #include "search/StringList.h"
-#include "search/TemplateEvaluation.h"
-#include "search/Templates.h"
+#include "catalogue/TemplateEvaluation.h"
+#include "catalogue/Templates.h"
 
 namespace zelka {
 
@@ -86,7 +86,7 @@ private:
 
     // Scratch space reused from search to search, so that a search allocates little.
     std::string FLineBuffer;  // AddResult's line
-    TQuickCatalogue::TNodeValues FNodeValues;  // the catalogue's evaluation
+    TSharedNodeCatalogue::TNodeValues FNodeValues;  // the catalogue's evaluation
     std::unique_ptr<TSurveyScratch> FSurveyScratch;
 };
 

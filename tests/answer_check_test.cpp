@@ -9,8 +9,8 @@
 
 #include "arith/ZelkaErrors.h"
 #include "play/AnswerCheck.h"
-#include "search/AsciiOperators.h"
-#include "search/DigitSets.h"
+#include "texts/AsciiOperators.h"
+#include "catalogue/DigitSets.h"
 #include "search/ZelkaSearch.h"
 #include "tests/support/AllForms.h"
 

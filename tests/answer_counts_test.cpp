@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "search/AnswerCounts.h"
-#include "search/DigitSets.h"
+#include "stats/AnswerCounts.h"
+#include "catalogue/DigitSets.h"
 
 namespace zelka {
 namespace {

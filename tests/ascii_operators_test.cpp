@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string>
 
-#include "search/AsciiOperators.h"
-#include "search/TemplateEvaluation.h"
-#include "search/Templates.h"
+#include "texts/AsciiOperators.h"
+#include "catalogue/TemplateEvaluation.h"
+#include "catalogue/Templates.h"
 
 namespace zelka {
 namespace {

@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "arith/ZelkaErrors.h"
-#include "search/CatalogueTables.h"
-#include "search/InOrderForms.h"
-#include "search/Templates.h"
+#include "catalogue/CatalogueTables.h"
+#include "catalogue/InOrderForms.h"
+#include "catalogue/ProgramCatalogues.h"
+#include "catalogue/Templates.h"
 
 namespace zelka {
 namespace {

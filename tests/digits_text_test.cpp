@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "search/DigitsText.h"
+#include "texts/DigitsText.h"
 
 namespace zelka {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "arith/ZelkaErrors.h"
-#include "search/DigitsText.h"
-#include "search/ErrorTexts.h"
+#include "texts/DigitsText.h"
+#include "texts/ErrorTexts.h"
 
 namespace zelka {
 namespace {

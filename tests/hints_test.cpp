@@ -6,7 +6,7 @@
 
 #include "arith/ZelkaErrors.h"
 #include "play/Hints.h"
-#include "play/PlayTexts.h"
+#include "texts/PlayTexts.h"
 
 namespace zelka {
 namespace {

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "arith/ZelkaErrors.h"
-#include "search/InOrderForms.h"
+#include "catalogue/InOrderForms.h"
+#include "catalogue/ProgramCatalogues.h"
 #include "search/ZelkaSearch.h"
 #include "tests/support/RecordedLines.h"
 #include "tests/support/StringListLines.h"

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "arith/ZelkaErrors.h"
-#include "search/LaneEvaluation.h"
+#include "catalogue/ProgramCatalogues.h"
+#include "lanes/LaneEvaluation.h"
 
 namespace zelka {
 namespace {
@@ -48,12 +49,12 @@ TEST(LaneEvaluationTest, KernelsAreThoseTheTargetAndProcessorHave)
 }
 
 // Every node, every digit tuple, every kernel: the same numerator and denominator as
-// TQuickCatalogue::Evaluate, which shows that 16 bits hold them all; and the roots' values
+// TSharedNodeCatalogue::Evaluate, which shows that 16 bits hold them all; and the roots' values
 // from them.
 TEST(LaneEvaluationTest, EveryKernelGivesTheOneSetValuesForEveryDigitTuple)
 {
-    const TQuickCatalogue& catalogue = TQuickCatalogue::Instance();
-    TQuickCatalogue::TNodeValues expected;
+    const TSharedNodeCatalogue& catalogue = TemplatesCatalogue();
+    TSharedNodeCatalogue::TNodeValues expected;
     TLaneValues lanes;
     for (const TLaneKernel kernel : AvailableLaneKernels())
         for (int first = 0; first < 10000; first += static_cast<int>(LaneCount)) {
@@ -79,7 +80,7 @@ TEST(LaneEvaluationTest, EveryKernelGivesTheOneSetValuesForEveryDigitTuple)
 // by every kernel: each root's value as LaneRootValue gives it from the nodes below.
 TEST(LaneEvaluationTest, RootsComputedInPiecesAreTheRootsValues)
 {
-    const TQuickCatalogue& catalogue = TQuickCatalogue::Instance();
+    const TSharedNodeCatalogue& catalogue = TemplatesCatalogue();
     TLaneValues lanes;
     std::vector<TLaneValue> piece(37);
     for (const TLaneKernel kernel : AvailableLaneKernels())
@@ -104,9 +105,9 @@ TEST(LaneEvaluationTest, RootsComputedInPiecesAreTheRootsValues)
 // kernels mark alike; LaneValueIs tells the marks that are right.
 TEST(LaneEvaluationTest, MarksEveryTemplateOfTheValues)
 {
-    const TQuickCatalogue& catalogue = TQuickCatalogue::Instance();
+    const TSharedNodeCatalogue& catalogue = TemplatesCatalogue();
     const std::span<const TLaneKernel> kernels = AvailableLaneKernels();
-    TQuickCatalogue::TNodeValues one;
+    TSharedNodeCatalogue::TNodeValues one;
     TLaneValues lanes;
     std::vector<TLaneMask> masks(catalogue.TemplateCount()), nextMasks(catalogue.TemplateCount());
     std::vector<TLaneMask> firstMasks, firstNextMasks;
@@ -153,8 +154,8 @@ TEST(LaneEvaluationTest, MarksEveryTemplateOfTheValues)
 // kernel, from 0 to the largest value, 6561 (whose products with a denominator need 32 bits).
 TEST(LaneEvaluationTest, MarksExactlyTheRootsOfTheValueItselfOrAbsolute)
 {
-    const TQuickCatalogue& catalogue = TQuickCatalogue::Instance();
-    TQuickCatalogue::TNodeValues one;
+    const TSharedNodeCatalogue& catalogue = TemplatesCatalogue();
+    TSharedNodeCatalogue::TNodeValues one;
     TLaneValues lanes;
     std::vector<TLaneBits> masks(catalogue.TemplateCount());
     std::size_t marks = 0;
@@ -188,7 +189,7 @@ TEST(LaneEvaluationTest, DigitAboveNineRaisesInEveryKernel)
     sets[5][2] = 10;
     TLaneValues lanes;
     for (const TLaneKernel kernel : AvailableLaneKernels())
-        EXPECT_THROW(EvaluateLanes(kernel, TQuickCatalogue::Instance(), sets, lanes), TRangeError) << KernelName(kernel);
+        EXPECT_THROW(EvaluateLanes(kernel, TemplatesCatalogue(), sets, lanes), TRangeError) << KernelName(kernel);
 }
 
 }  // namespace

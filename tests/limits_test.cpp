@@ -7,7 +7,7 @@
 #include <string>
 
 #include "arith/ZelkaErrors.h"
-#include "search/Limits.h"
+#include "catalogue/Limits.h"
 
 namespace zelka {
 namespace {

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "play/Puzzles.h"
-#include "search/AnswerCounts.h"
+#include "stats/AnswerCounts.h"
 #include "ui/PracticeWindow.h"
 #include "ui/SpinEdit.h"
 #include "ui/ZelkaPuzzleU.h"

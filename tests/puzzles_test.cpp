@@ -7,8 +7,8 @@
 #include <string>
 
 #include "play/Puzzles.h"
-#include "search/AnswerCounts.h"
-#include "search/DigitsText.h"
+#include "stats/AnswerCounts.h"
+#include "texts/DigitsText.h"
 
 namespace zelka {
 namespace {

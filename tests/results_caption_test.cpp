@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "search/AnswerCounts.h"
-#include "search/ResultsCaption.h"
+#include "stats/AnswerCounts.h"
+#include "texts/ResultsCaption.h"
 
 namespace zelka {
 namespace {

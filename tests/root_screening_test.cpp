@@ -5,10 +5,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "search/InOrderForms.h"
-#include "search/LaneEvaluation.h"
-#include "search/QuickCatalogue.h"
-#include "search/RootScreening.h"
+#include "catalogue/InOrderForms.h"
+#include "catalogue/ProgramCatalogues.h"
+#include "lanes/LaneEvaluation.h"
+#include "catalogue/SharedNodeCatalogue.h"
+#include "lanes/RootScreening.h"
 
 namespace zelka {
 namespace {
@@ -21,7 +22,7 @@ TEST(RootScreeningTest, ScreeningIsThePlainLoopsForEveryRoot)
         std::int32_t min, max;
     } ranges[] = {{10, 10}, {0, 0}, {0, 6561}, {6561, 6561}, {24, 100}, {1, 6560}};
     TLaneValues below;
-    for (const TQuickCatalogue* catalogue : {&TQuickCatalogue::Instance(), &InOrderCatalogue()}) {
+    for (const TSharedNodeCatalogue* catalogue : {&TemplatesCatalogue(), &InOrderCatalogue()}) {
         const std::size_t rootCount = catalogue->TemplateCount();
         std::vector<TLaneValue> roots(rootCount);
         std::vector<TLaneOffsets> offsets(rootCount), expected(rootCount);

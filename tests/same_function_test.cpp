@@ -7,9 +7,9 @@
 
 #include "arith/ZelkaErrors.h"
 #include "play/SameFunction.h"
-#include "search/DigitSets.h"
-#include "search/TemplateEvaluation.h"
-#include "search/Templates.h"
+#include "catalogue/DigitSets.h"
+#include "catalogue/TemplateEvaluation.h"
+#include "catalogue/Templates.h"
 #include "tests/support/AllForms.h"
 
 namespace zelka {

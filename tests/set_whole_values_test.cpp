@@ -6,9 +6,9 @@
 #include <set>
 #include <vector>
 
-#include "search/DigitSets.h"
-#include "search/SetWholeValues.h"
-#include "search/TemplateEvaluation.h"
+#include "catalogue/DigitSets.h"
+#include "stats/SetWholeValues.h"
+#include "catalogue/TemplateEvaluation.h"
 #include "tests/support/AllForms.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "arith/ZelkaErrors.h"
-#include "search/ReferenceSearch.h"
-#include "search/SetsTable.h"
+#include "reference/ReferenceSearch.h"
+#include "stats/SetsTable.h"
 
 namespace zelka {
 namespace {

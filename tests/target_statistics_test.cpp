@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "arith/ZelkaErrors.h"
-#include "search/DigitSets.h"
-#include "search/TargetStatistics.h"
+#include "catalogue/DigitSets.h"
+#include "stats/TargetStatistics.h"
 #include "search/ZelkaSearch.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "arith/ZelkaErrors.h"
-#include "search/TemplateEvaluation.h"
-#include "search/Templates.h"
+#include "catalogue/TemplateEvaluation.h"
+#include "catalogue/Templates.h"
 
 namespace zelka {
 

@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "search/QuickCatalogue.h"
-#include "search/Templates.h"
+#include "catalogue/ProgramCatalogues.h"
+#include "catalogue/SharedNodeCatalogue.h"
+#include "catalogue/Templates.h"
 
 namespace zelka {
 namespace {
@@ -194,9 +195,9 @@ TEST(TemplatesTest, CatalogueReachesTheValuesOfAllFormsForEveryDigitTuple)
 {
     const TDerivation& d = Derivation();
     std::vector<std::string_view> formViews(d.Forms.begin(), d.Forms.end());
-    const TQuickCatalogue allForms(formViews);
-    const TQuickCatalogue& catalogue = TQuickCatalogue::Instance();
-    TQuickCatalogue::TNodeValues formValues, catalogueValues;
+    const TSharedNodeCatalogue allForms(formViews);
+    const TSharedNodeCatalogue& catalogue = TemplatesCatalogue();
+    TSharedNodeCatalogue::TNodeValues formValues, catalogueValues;
     for (int tuple = 0; tuple < 10000; ++tuple) {
         const TDigitSet digits{static_cast<std::uint8_t>(tuple / 1000), static_cast<std::uint8_t>(tuple / 100 % 10),
                                static_cast<std::uint8_t>(tuple / 10 % 10), static_cast<std::uint8_t>(tuple % 10)};

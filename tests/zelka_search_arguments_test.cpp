@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "generated/ZelkaVersion.h"
-#include "search/AnswerCounts.h"
+#include "stats/AnswerCounts.h"
 #include "tests/ZelkaSearchRun.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "arith/ZelkaErrors.h"
-#include "search/DigitSets.h"
-#include "search/ReferenceSearch.h"
-#include "search/Templates.h"
+#include "catalogue/DigitSets.h"
+#include "reference/ReferenceSearch.h"
+#include "catalogue/Templates.h"
 #include "search/ZelkaSearch.h"
 #include "tests/support/RecordedLines.h"
 #include "tests/support/StringListLines.h"

@@ -13,10 +13,10 @@
 #include <exception>
 #include <string_view>
 
-#include "play/PlayTexts.h"
+#include "texts/PlayTexts.h"
 #include "play/Puzzles.h"
-#include "search/ErrorTexts.h"
-#include "search/WindowTexts.h"
+#include "texts/ErrorTexts.h"
+#include "texts/WindowTexts.h"
 
 namespace zelka {
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "generated/ZelkaVersion.h"
-#include "search/DigitsText.h"
+#include "texts/DigitsText.h"
 #include "ui/PracticeWindow.h"
 #include "ui/QtTranslations.h"
 #include "ui/ZelkaPuzzleU.h"

@@ -26,10 +26,10 @@
 #include <string>
 #include <string_view>
 
-#include "play/PlayTexts.h"
-#include "search/ErrorTexts.h"
-#include "search/Limits.h"
-#include "search/WindowTexts.h"
+#include "texts/PlayTexts.h"
+#include "texts/ErrorTexts.h"
+#include "catalogue/Limits.h"
+#include "texts/WindowTexts.h"
 #include "ui/PracticeWindow.h"
 #include "ui/PressButton.h"
 #include "ui/SpinEdit.h"

@@ -9,17 +9,17 @@
 #include <string_view>
 #include <vector>
 
-#include "search/AnswerCounts.h"
-#include "search/ErrorTexts.h"
-#include "search/Limits.h"
-#include "search/PageTexts.h"
-#include "search/ResultsCaption.h"
-#include "search/WindowTexts.h"
+#include "stats/AnswerCounts.h"
+#include "texts/ErrorTexts.h"
+#include "catalogue/Limits.h"
+#include "texts/PageTexts.h"
+#include "texts/ResultsCaption.h"
+#include "texts/WindowTexts.h"
 #include "search/ZelkaSearch.h"
-#include "search/DigitsText.h"
+#include "texts/DigitsText.h"
 #include "play/AnswerCheck.h"
 #include "play/Hints.h"
-#include "play/PlayTexts.h"
+#include "texts/PlayTexts.h"
 #include "play/Puzzles.h"
 
 namespace {

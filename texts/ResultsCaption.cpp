@@ -1,0 +1,53 @@
+// Writes the results' captions from their parts, each part apart by an ideographic space.
+#include "texts/ResultsCaption.h"
+
+#include "texts/WindowTexts.h"
+
+namespace zelka {
+
+namespace {
+
+constexpr std::string_view Gap = "　";
+
+// "10～10", with the range boxes' tilde.
+std::string RangeText(std::int32_t min, std::int32_t max)
+{
+    return std::to_string(min) + std::string(LabelTilderCaption) + std::to_string(max);
+}
+
+}  // namespace
+
+std::string ResultsCaption(const TDigitSet& digits, std::int32_t min, std::int32_t max, const TAnswerCounts& counts,
+                           bool inOrder)
+{
+    std::string caption;
+    for (const std::uint8_t digit : digits)
+        caption += std::to_string(digit);
+    caption += Gap;
+    if (inOrder) {
+        caption += InOrderCaption;
+        caption += Gap;
+    }
+    caption += RangeText(min, max);
+    caption += Gap;
+    if (counts.Lines == 0)
+        return caption += NoExpressionsText;
+    return caption += "式 " + std::to_string(counts.Lines) + " 個（本質的に異なる答え " +
+                      std::to_string(counts.Distinct) + " 通り）";
+}
+
+std::string SurveyCaption(std::int32_t min, std::int32_t max, std::int32_t sets, std::int32_t setsWithLines)
+{
+    std::string caption(AllDigitSetsText);
+    caption += Gap;
+    caption += RangeText(min, max);
+    caption += Gap;
+    caption += std::to_string(sets) + " 組（";
+    if (setsWithLines == 0)
+        caption += NoExpressionsText;
+    else
+        caption += "式があるのは " + std::to_string(setsWithLines) + " 組";
+    return caption += "）";
+}
+
+}  // namespace zelka
