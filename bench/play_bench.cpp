@@ -13,7 +13,7 @@ void CheckAnswer1357(benchmark::State& state)
 {
     zelka::TAnswerChecker checker;
     for (auto _ : state) {
-        const zelka::TCheckResult result = checker.Check({1, 3, 5, 7}, "(5+1+7)-3", 10, 10);
+        const zelka::TCheckResult result = checker.Check({{1, 3, 5, 7}, 10, 10}, "(5+1+7)-3");
         benchmark::DoNotOptimize(result.LineIndex);
     }
 }
@@ -23,7 +23,7 @@ void CheckAnswer1111(benchmark::State& state)
 {
     zelka::TAnswerChecker checker;
     for (auto _ : state) {
-        const zelka::TCheckResult result = checker.Check({1, 1, 1, 1}, "（１＋１）×（１＋１）", 0, 6561);
+        const zelka::TCheckResult result = checker.Check({{1, 1, 1, 1}, 0, 6561}, "（１＋１）×（１＋１）");
         benchmark::DoNotOptimize(result.LineIndex);
     }
 }
@@ -33,7 +33,7 @@ void CheckWrongAnswer(benchmark::State& state)
 {
     zelka::TAnswerChecker checker;
     for (auto _ : state) {
-        const zelka::TCheckResult result = checker.Check({1, 3, 5, 7}, "1+3+5/7", 10, 10);
+        const zelka::TCheckResult result = checker.Check({{1, 3, 5, 7}, 10, 10}, "1+3+5/7");
         benchmark::DoNotOptimize(result.Reason);
     }
 }
@@ -42,7 +42,7 @@ BENCHMARK(CheckWrongAnswer)->Unit(benchmark::kMicrosecond);
 void Hints1158(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(zelka::Hints({1, 1, 5, 8}, 10, 10).size());
+        benchmark::DoNotOptimize(zelka::Hints({{1, 1, 5, 8}, 10, 10}).size());
 }
 BENCHMARK(Hints1158)->Unit(benchmark::kMicrosecond);
 

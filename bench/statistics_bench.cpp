@@ -32,11 +32,17 @@ BENCHMARK(CountTargetsInOrder)->Unit(benchmark::kMillisecond);
 
 // The table at 10, from the lanes and (as a yardstick) the plain way; the argument is 1 for
 // the ticket rule's 10,000 strings.
+// Argument 0: the catalogue's rule; 1: the ticket rule.
+zelka::TSearchRule RuleOf(const benchmark::State& state)
+{
+    return state.range(0) != 0 ? zelka::TSearchRule::InOrder : zelka::TSearchRule::Catalogue;
+}
+
 void TabulateSets(benchmark::State& state)
 {
     std::vector<zelka::TSetRow> rows;
     for (auto _ : state) {
-        zelka::TabulateSets(10, 10, state.range(0) != 0, rows);
+        zelka::TabulateSets(10, 10, RuleOf(state), rows);
         benchmark::DoNotOptimize(rows.data());
     }
 }
@@ -46,7 +52,7 @@ void ReferenceTabulateSets(benchmark::State& state)
 {
     std::vector<zelka::TSetRow> rows;
     for (auto _ : state) {
-        zelka::ReferenceTabulateSets(10, 10, state.range(0) != 0, rows);
+        zelka::ReferenceTabulateSets(10, 10, RuleOf(state), rows);
         benchmark::DoNotOptimize(rows.data());
     }
 }

@@ -31,6 +31,13 @@ void CheckBound(TBound bound, long long value)
         throw TBoundRangeError(bound, value, BoundMin, BoundMax);
 }
 
+void CheckSearchRequest(const TSearchRequest& request)
+{
+    CheckDigitSet(request.Digits);
+    CheckBound(TBound::Lower, request.Min);
+    CheckBound(TBound::Upper, request.Max);
+}
+
 std::int32_t ClampBound(std::int32_t value)
 {
     return std::clamp(value, BoundMin, BoundMax);

@@ -317,7 +317,7 @@ TRequest ParseArguments(const std::vector<std::string_view>& arguments)
         } else if (argument == "--json") {
             request.Json = true;
         } else if (argument == InOrderOption) {
-            request.InOrder = true;
+            request.Rule = TSearchRule::InOrder;
         } else if (modeOption < ModeOptions.size()) {
             if (mode && *mode != modeOption)
                 throw CannotBeCombined(ModeOptions[std::min(*mode, modeOption)].Name,
@@ -365,7 +365,7 @@ TRequest ParseArguments(const std::vector<std::string_view>& arguments)
     // The survey keeps the catalogue's rule, whatever else is asked,
     // and a puzzle is a set, in no order.
     const TMode chosen = mode ? ModeOptions[*mode].Mode : TMode::OneSet;
-    if (request.InOrder && (chosen == TMode::Survey || chosen == TMode::Puzzle))
+    if (request.Rule == TSearchRule::InOrder && (chosen == TMode::Survey || chosen == TMode::Puzzle))
         throw CannotBeCombined(ModeOptions[*mode].Name, InOrderOption);
     const bool puzzleOptionGiven[] = {level.has_value(), request.Seed.has_value(), request.Date.has_value()};
     for (std::size_t k = 0; k < PuzzleOptions.size(); ++k)

@@ -7,8 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "play/Puzzles.h"
+#include "catalogue/SearchRequest.h"
 #include "catalogue/TemplateEvaluation.h"
+#include "play/Puzzles.h"
 
 namespace zelka::cli {
 
@@ -17,7 +18,8 @@ enum class TMode { OneSet, Survey, Statistics, Sets, Check, Hint, Puzzle, Help, 
 struct TRequest {
     TMode Mode = TMode::OneSet;
     bool Json = false;
-    bool InOrder = false;  // the ticket rule, for DIGITS, --stats, --sets, --check and --hint
+    // --in-order: the ticket rule, for DIGITS, --stats, --sets, --check and --hint.
+    TSearchRule Rule = TSearchRule::Catalogue;
     std::string DigitsText;  // DIGITS as given, for the one-set mode, --check and --hint
     std::string Expression;  // --check's EXPRESSION as given
     TDigitSet Digits{};
@@ -27,6 +29,9 @@ struct TRequest {
     std::int32_t Level = AnyLevel;
     std::optional<std::uint64_t> Seed;
     std::optional<TDate> Date;
+
+    // The one set's search these arguments ask for.
+    TSearchRequest Search() const { return {Digits, Min, Max, Rule}; }
 };
 
 // Bad input; Text is the message, without the program's name.

@@ -34,11 +34,7 @@ constexpr int NotAnAnswer = 3;  // --check: the expression is not a solution
 void RunOneSet(const TRequest& request)
 {
     zelka::TZelkaSearch search;
-    search.FMin = request.Min;
-    search.FMax = request.Max;
-    search.FInOrder = request.InOrder;
-    const zelka::TDigitSet& d = request.Digits;
-    search.SearchOneSet(d[0], d[1], d[2], d[3]);
+    search.SearchFor(request.Search());
     TCommandOutput output(request.Json, request.Digits);
     search.WriteResults(output);
 }
@@ -51,7 +47,7 @@ void RunSurvey(const TRequest& request)
     // The JSON objects carry each set's counts; the text keeps to the survey's lines.
     std::vector<zelka::TSetRow> rows;
     if (request.Json)
-        zelka::TabulateSets(request.Min, request.Max, false, rows);
+        zelka::TabulateSets(request.Min, request.Max, zelka::TSearchRule::Catalogue, rows);
     TCommandOutput output(request.Json, {}, rows);
     search.SearchAllSets(output);
 }
@@ -67,7 +63,7 @@ void RunStatistics(const TRequest& request)
                 table.EndLine(WriteTargetCountText(count, table.LineRoom(RowTextRoom)));
         }
     };
-    if (request.InOrder)
+    if (request.Rule == zelka::TSearchRule::InOrder)
         zelka::CountTargetsInOrder(request.Min, request.Max, writeCounts);
     else
         zelka::CountTargets(request.Min, request.Max, writeCounts);
@@ -77,7 +73,7 @@ void RunStatistics(const TRequest& request)
 void RunSets(const TRequest& request)
 {
     TGatheredOutput table(request.Json ? std::string() : JoinedColumns(SetsColumns, "\t"));
-    zelka::TabulateSets(request.Min, request.Max, request.InOrder, [&](std::span<const zelka::TSetRow> rows) {
+    zelka::TabulateSets(request.Min, request.Max, request.Rule, [&](std::span<const zelka::TSetRow> rows) {
         for (const zelka::TSetRow& row : rows) {
             if (request.Json)
                 table.AppendLine(SetRowJson(row));
@@ -92,14 +88,14 @@ void RunSets(const TRequest& request)
 int RunCheck(const TRequest& request)
 {
     const zelka::TCheckResult result =
-        zelka::CheckAnswer(request.Digits, request.Expression, request.Min, request.Max, request.InOrder);
+        zelka::CheckAnswer(request.Search(), request.Expression);
     WriteLine(request.Json ? CheckJson(request.Digits, request.Expression, result) : result.Verdict);
     return result.Solution ? Done : NotAnAnswer;
 }
 
 void RunHint(const TRequest& request)
 {
-    const std::vector<zelka::THint> hints = zelka::Hints(request.Digits, request.Min, request.Max, request.InOrder);
+    const std::vector<zelka::THint> hints = zelka::Hints(request.Search());
     for (std::size_t step = 0; step < hints.size(); ++step)
         WriteLine(request.Json ? HintJson(request.Digits, step + 1, hints[step])
                                : std::to_string(step + 1) + ". " + zelka::HintLine(hints[step]));

@@ -51,18 +51,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zelka::TDigitSet digits;
     for (std::size_t k = 0; k < digits.size(); ++k)
         digits[k] = static_cast<std::uint8_t>(data[k] % 10);
-    const bool inOrder = (data[4] & 1) != 0;
+    const zelka::TSearchRule rule = (data[4] & 1) != 0 ? zelka::TSearchRule::InOrder : zelka::TSearchRule::Catalogue;
     const bool wholeRange = (data[4] & 2) != 0;
     const std::int32_t min = wholeRange ? zelka::BoundMin : BoundOf(data[5], data[6]);
     const std::int32_t max = wholeRange ? zelka::BoundMax : BoundOf(data[7], data[8]);
+    const zelka::TSearchRequest puzzle = {digits, min, max, rule};
     const std::string_view input(reinterpret_cast<const char*>(data + HeaderSize), size - HeaderSize);
     // Any exception escapes and is reported as a crash.
     static zelka::TAnswerChecker checker;  // reused, as the window and the page reuse theirs
-    const zelka::TCheckResult result = checker.Check(digits, input, min, max, inOrder);
+    const zelka::TCheckResult result = checker.Check(puzzle, input);
     RequireSound(result, min, max);
     if (result.Solution) {
         // The line named, typed back, is the same answer.
-        const zelka::TCheckResult again = checker.Check(digits, result.Expression, min, max, inOrder);
+        const zelka::TCheckResult again = checker.Check(puzzle, result.Expression);
         RequireSound(again, min, max);
         Require(again.Solution && again.LineIndex == result.LineIndex && again.Expression == result.Expression);
     }

@@ -10,6 +10,7 @@
 
 #include "arith/ZelkaErrors.h"
 #include "catalogue/DigitSets.h"
+#include "catalogue/Limits.h"
 #include "reference/ReferenceSearch.h"
 #include "search/ZelkaSearch.h"
 #include "tests/support/RecordedLines.h"

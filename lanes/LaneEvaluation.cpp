@@ -111,7 +111,7 @@ void MarkRunPortable(const TSharedNodeCatalogue& catalogue, const TLaneValue* v,
 // is written at masks[k - begin].
 template <char Op>
 void MarkValueRunPortable(const TCatalogueNode* nodes, const TLaneValue* v, std::size_t begin, std::size_t end,
-                          std::int32_t value, bool valueItself, TLaneBits* masks)
+                          std::int32_t value, TSearchRule rule, TLaneBits* masks)
 {
     for (std::size_t node = begin; node < end; ++node) {
         TLaneValue x;
@@ -119,7 +119,7 @@ void MarkValueRunPortable(const TCatalogueNode* nodes, const TLaneValue* v, std:
         TLaneBits mask = 0;
         for (std::size_t lane = 0; lane < LaneCount; ++lane) {
             const std::int32_t num = x.Num[lane], den = x.Den[lane];
-            const std::int32_t numerator = valueItself ? (den < 0 ? -num : num) : std::abs(num);
+            const std::int32_t numerator = JudgedNumerator(num, den, rule);
             if (den != 0 && numerator == value * std::abs(den))
                 mask = static_cast<TLaneBits>(mask | 1u << lane);
         }
@@ -200,7 +200,7 @@ void MarkRunSse2(const TSharedNodeCatalogue& catalogue, const TLaneValue* v, std
 
 template <char Op>
 void MarkValueRunSse2(const TCatalogueNode* nodes, const TLaneValue* v, std::size_t begin, std::size_t end,
-                      std::int32_t value, bool valueItself, TLaneBits* masks)
+                      std::int32_t value, TSearchRule rule, TLaneBits* masks)
 {
     const __m128i times = _mm_set1_epi16(static_cast<std::int16_t>(value));
     const __m128i zero = _mm_setzero_si128();
@@ -217,7 +217,7 @@ void MarkValueRunSse2(const TCatalogueNode* nodes, const TLaneValue* v, std::siz
                 const __m128i negative = _mm_srai_epi16(s, 15);
                 return _mm_sub_epi16(_mm_xor_si128(x, negative), negative);
             };
-            const __m128i numerator = signedBy(num, valueItself ? den : num);
+            const __m128i numerator = signedBy(num, TakesValueItself(rule) ? den : num);
             const __m128i denominator = signedBy(den, den);
             // value * |den| in 32 bits, as its low and high halves: equal to the numerator when
             // the low half is and the high half is zero.
@@ -291,7 +291,7 @@ __attribute__((target("avx2"))) void MarkRunAvx2(const TSharedNodeCatalogue& cat
 template <char Op>
 __attribute__((target("avx2"))) void MarkValueRunAvx2(const TCatalogueNode* nodes, const TLaneValue* v,
                                                       std::size_t begin, std::size_t end, std::int32_t value,
-                                                      bool valueItself, TLaneBits* masks)
+                                                      TSearchRule rule, TLaneBits* masks)
 {
     const __m256i times = _mm256_set1_epi16(static_cast<std::int16_t>(value));
     const __m256i zero = _mm256_setzero_si256();
@@ -300,7 +300,7 @@ __attribute__((target("avx2"))) void MarkValueRunAvx2(const TCatalogueNode* node
         CombineAvx2<Op>(v[nodes[node].Left], v[nodes[node].Right], num, den);
         // The value itself moves the denominator's sign to the numerator (a zero denominator
         // gives zero, which the last test drops).
-        const __m256i numerator = valueItself ? _mm256_sign_epi16(num, den) : _mm256_abs_epi16(num);
+        const __m256i numerator = TakesValueItself(rule) ? _mm256_sign_epi16(num, den) : _mm256_abs_epi16(num);
         const __m256i denominator = _mm256_abs_epi16(den);
         // value * |den| in 32 bits, as its low and high halves: equal to the numerator when
         // the low half is and the high half is zero.
@@ -418,7 +418,7 @@ void MarkVisitChunk(TLaneKernel kernel, const TSharedNodeCatalogue& catalogue, c
 }
 
 void MarkRootsOfValue(TLaneKernel kernel, const TSharedNodeCatalogue& catalogue, const TLaneValues& values,
-                      std::int32_t value, bool valueItself, std::span<TLaneBits> rootMasks)
+                      std::int32_t value, TSearchRule rule, std::span<TLaneBits> rootMasks)
 {
     const TCatalogueNode* nodes = catalogue.NodeList().data();
     const TLaneValue* v = values.data();
@@ -430,12 +430,12 @@ void MarkRootsOfValue(TLaneKernel kernel, const TSharedNodeCatalogue& catalogue,
         TLaneBits* masks = rootMasks.data() + (begin - catalogue.FirstRoot());
         switch (kernel) {
 #if defined(__SSE2__)
-        case TLaneKernel::Sse2: return MarkValueRunSse2<Op>(nodes, v, begin, end, value, valueItself, masks);
+        case TLaneKernel::Sse2: return MarkValueRunSse2<Op>(nodes, v, begin, end, value, rule, masks);
 #endif
 #if ZELKA_HAS_AVX2
-        case TLaneKernel::Avx2: return MarkValueRunAvx2<Op>(nodes, v, begin, end, value, valueItself, masks);
+        case TLaneKernel::Avx2: return MarkValueRunAvx2<Op>(nodes, v, begin, end, value, rule, masks);
 #endif
-        default: return MarkValueRunPortable<Op>(nodes, v, begin, end, value, valueItself, masks);
+        default: return MarkValueRunPortable<Op>(nodes, v, begin, end, value, rule, masks);
         }
     });
 }

@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "catalogue/SearchRequest.h"
 #include "catalogue/SharedNodeCatalogue.h"
 
 namespace zelka {
@@ -69,12 +70,12 @@ void MarkVisitChunk(TLaneKernel kernel, const TSharedNodeCatalogue& catalogue, c
 using TLaneBits = std::uint16_t;
 
 // For every root: rootMasks[root] := the bits of exactly the lanes where the root is defined
-// with value value itself (valueItself) or with absolute value value, for a value from
+// with value value itself (rule) or with absolute value value, for a value from
 // BoundMin to BoundMax: its values and denominators are exact in 16 bits, and value times a
 // denominator is taken in 32. The roots are computed as they are tested, never stored: the
 // tables' test at one value. rootMasks holds TemplateCount() entries.
 void MarkRootsOfValue(TLaneKernel kernel, const TSharedNodeCatalogue& catalogue, const TLaneValues& values,
-                      std::int32_t value, bool valueItself, std::span<TLaneBits> rootMasks);
+                      std::int32_t value, TSearchRule rule, std::span<TLaneBits> rootMasks);
 
 // Root root's value in lane, exactly as TSharedNodeCatalogue::Evaluate gives it.
 TUnreducedFraction LaneRootValue(const TSharedNodeCatalogue& catalogue, const TLaneValues& values, std::size_t root,

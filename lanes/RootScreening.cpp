@@ -83,7 +83,7 @@ TLaneOffsets SparePlaces(std::int32_t min, std::int32_t max)
 
 // ScreenRoots' test lane by lane, a loop the compiler turns into SIMD code as well: the plain
 // way, which ScreenLaneRoots' AVX2 code is held to.
-void PlainScreenLaneRoots(std::span<const TLaneValue> rootValues, std::int32_t min, std::int32_t max, bool valueItself,
+void PlainScreenLaneRoots(std::span<const TLaneValue> rootValues, std::int32_t min, std::int32_t max, TSearchRule rule,
                           std::span<TLaneOffsets> offsets)
 {
     const TLaneValue* __restrict roots = rootValues.data();
@@ -91,10 +91,7 @@ void PlainScreenLaneRoots(std::span<const TLaneValue> rootValues, std::int32_t m
     const TLaneOffsets spares = SparePlaces(min, max);
     for (std::size_t root = 0; root < rootValues.size(); ++root) {
         for (std::size_t lane = 0; lane < LaneCount; ++lane) {
-            // The value itself is num / den with the denominator's sign moved to the numerator.
-            const std::int32_t signedNum = roots[root].Den[lane] < 0 ? -std::int32_t{roots[root].Num[lane]}
-                                                                      : std::int32_t{roots[root].Num[lane]};
-            const std::int32_t num = valueItself ? signedNum : std::abs(signedNum);
+            const std::int32_t num = JudgedNumerator(roots[root].Num[lane], roots[root].Den[lane], rule);
             const std::int32_t den = std::abs(std::int32_t{roots[root].Den[lane]});
             const std::int32_t divisor = den + (den == 0);
             const float quotient = static_cast<float>(num) / static_cast<float>(divisor);
@@ -144,7 +141,7 @@ __attribute__((target("avx2"))) __m256i NearestQuotient(__m256i num, __m256i den
 }
 
 __attribute__((target("avx2"))) void ScreenLaneRootsAvx2(std::span<const TLaneValue> rootValues, std::int32_t min,
-                                                         std::int32_t max, bool valueItself,
+                                                         std::int32_t max, TSearchRule rule,
                                                          std::span<TLaneOffsets> offsets)
 {
     const __m256i one = _mm256_set1_epi16(1), least = _mm256_set1_epi16(static_cast<std::int16_t>(min)),
@@ -156,7 +153,7 @@ __attribute__((target("avx2"))) void ScreenLaneRootsAvx2(std::span<const TLaneVa
         const __m256i den = _mm256_load_si256(reinterpret_cast<const __m256i*>(rootValues[root].Den.data()));
         // The value itself moves the denominator's sign to the numerator (a zero denominator
         // gives zero); a zero denominator is taken as 1 and its lane dropped below.
-        const __m256i numerator = valueItself ? _mm256_sign_epi16(num, den) : _mm256_abs_epi16(num);
+        const __m256i numerator = TakesValueItself(rule) ? _mm256_sign_epi16(num, den) : _mm256_abs_epi16(num);
         const __m256i denominator = _mm256_max_epi16(_mm256_abs_epi16(den), one);
         const __m256i whole = Narrowed(NearestQuotient(LowHalf(numerator), LowHalf(denominator)),
                                        NearestQuotient(HighHalf(numerator), HighHalf(denominator)));
@@ -174,14 +171,14 @@ __attribute__((target("avx2"))) void ScreenLaneRootsAvx2(std::span<const TLaneVa
 
 #endif
 
-void ScreenLaneRoots(std::span<const TLaneValue> rootValues, std::int32_t min, std::int32_t max, bool valueItself,
+void ScreenLaneRoots(std::span<const TLaneValue> rootValues, std::int32_t min, std::int32_t max, TSearchRule rule,
                      std::span<TLaneOffsets> offsets)
 {
 #if ZELKA_AVX2_VERSIONS
     if (ProcessorHasAvx2())
-        return ScreenLaneRootsAvx2(rootValues, min, max, valueItself, offsets);
+        return ScreenLaneRootsAvx2(rootValues, min, max, rule, offsets);
 #endif
-    PlainScreenLaneRoots(rootValues, min, max, valueItself, offsets);
+    PlainScreenLaneRoots(rootValues, min, max, rule, offsets);
 }
 
 // Products stay below 6561 * 6561, well inside 32 bits. (One value, the usual table at a
@@ -189,7 +186,7 @@ void ScreenLaneRoots(std::span<const TLaneValue> rootValues, std::int32_t min, s
 namespace {
 
 [[gnu::always_inline]] inline void MarkLaneRootsInRangeLoop(std::span<const TLaneValue> rootValues, std::int32_t min,
-                                                            std::int32_t max, bool valueItself,
+                                                            std::int32_t max, TSearchRule rule,
                                                             std::span<TLaneFlags> inRange,
                                                             std::span<std::uint8_t> anyInRange)
 {
@@ -198,10 +195,7 @@ namespace {
     std::uint8_t* __restrict anyOf = anyInRange.data();
     for (std::size_t root = 0; root < rootValues.size(); ++root)
         for (std::size_t lane = 0; lane < LaneCount; ++lane) {
-            // The value itself is num / den with the denominator's sign moved to the numerator.
-            const std::int32_t signedNum = roots[root].Den[lane] < 0 ? -std::int32_t{roots[root].Num[lane]}
-                                                                      : std::int32_t{roots[root].Num[lane]};
-            const std::int32_t num = valueItself ? signedNum : std::abs(signedNum);
+            const std::int32_t num = JudgedNumerator(roots[root].Num[lane], roots[root].Den[lane], rule);
             const std::int32_t den = std::abs(std::int32_t{roots[root].Den[lane]});
             flagsOf[root][lane] = static_cast<std::int16_t>((den != 0) & (num >= min * den) & (num <= max * den));
         }
@@ -216,24 +210,24 @@ namespace {
 
 #if ZELKA_AVX2_VERSIONS
 __attribute__((target("avx2"))) void MarkLaneRootsInRangeAvx2(std::span<const TLaneValue> rootValues,
-                                                              std::int32_t min, std::int32_t max, bool valueItself,
+                                                              std::int32_t min, std::int32_t max, TSearchRule rule,
                                                               std::span<TLaneFlags> inRange,
                                                               std::span<std::uint8_t> anyInRange)
 {
-    MarkLaneRootsInRangeLoop(rootValues, min, max, valueItself, inRange, anyInRange);
+    MarkLaneRootsInRangeLoop(rootValues, min, max, rule, inRange, anyInRange);
 }
 #endif
 
 }  // namespace
 
-void MarkLaneRootsInRange(std::span<const TLaneValue> rootValues, std::int32_t min, std::int32_t max, bool valueItself,
+void MarkLaneRootsInRange(std::span<const TLaneValue> rootValues, std::int32_t min, std::int32_t max, TSearchRule rule,
                           std::span<TLaneFlags> inRange, std::span<std::uint8_t> anyInRange)
 {
 #if ZELKA_AVX2_VERSIONS
     if (ProcessorHasAvx2())
-        return MarkLaneRootsInRangeAvx2(rootValues, min, max, valueItself, inRange, anyInRange);
+        return MarkLaneRootsInRangeAvx2(rootValues, min, max, rule, inRange, anyInRange);
 #endif
-    MarkLaneRootsInRangeLoop(rootValues, min, max, valueItself, inRange, anyInRange);
+    MarkLaneRootsInRangeLoop(rootValues, min, max, rule, inRange, anyInRange);
 }
 
 }  // namespace zelka

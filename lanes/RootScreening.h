@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "catalogue/SearchRequest.h"
 #include "lanes/LaneEvaluation.h"
 #include "catalogue/Templates.h"
 #include "catalogue/UnreducedFraction.h"
@@ -32,10 +33,10 @@ std::uint32_t ScreenRoots(std::span<const TUnreducedFraction> rootValues, std::s
 using TLaneOffsets = std::array<std::int16_t, LaneCount>;
 // The offsets of a root in range in no lane: each lane's spare place, max - min + 1 + lane.
 TLaneOffsets SparePlaces(std::int32_t min, std::int32_t max);
-void ScreenLaneRoots(std::span<const TLaneValue> roots, std::int32_t min, std::int32_t max, bool valueItself,
+void ScreenLaneRoots(std::span<const TLaneValue> roots, std::int32_t min, std::int32_t max, TSearchRule rule,
                      std::span<TLaneOffsets> offsets);
 // The same, the plain way, which the tests hold ScreenLaneRoots' AVX2 code to.
-void PlainScreenLaneRoots(std::span<const TLaneValue> roots, std::int32_t min, std::int32_t max, bool valueItself,
+void PlainScreenLaneRoots(std::span<const TLaneValue> roots, std::int32_t min, std::int32_t max, TSearchRule rule,
                           std::span<TLaneOffsets> offsets);
 
 // A cheaper first test for when few roots are in range: inRange[k][lane] := 1 in each lane
@@ -43,7 +44,7 @@ void PlainScreenLaneRoots(std::span<const TLaneValue> roots, std::int32_t min, s
 // not, lies from min to max, tested by multiplying; anyInRange[k] := 1 when some lane's is, so
 // that most roots are passed over at once. A set flag needs the test of wholeness.
 using TLaneFlags = std::array<std::int16_t, LaneCount>;
-void MarkLaneRootsInRange(std::span<const TLaneValue> roots, std::int32_t min, std::int32_t max, bool valueItself,
+void MarkLaneRootsInRange(std::span<const TLaneValue> roots, std::int32_t min, std::int32_t max, TSearchRule rule,
                           std::span<TLaneFlags> inRange, std::span<std::uint8_t> anyInRange);
 
 }  // namespace zelka

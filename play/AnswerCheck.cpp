@@ -152,12 +152,11 @@ std::string FractionText(const TFraction& value)
     return value.Den == 1 ? std::to_string(value.Num) : std::to_string(value.Num) + "/" + std::to_string(value.Den);
 }
 
-TCheckResult TAnswerChecker::Check(const TDigitSet& digits, std::string_view input, std::int32_t min,
-                                   std::int32_t max, bool inOrder)
+TCheckResult TAnswerChecker::Check(const TSearchRequest& puzzle, std::string_view input)
 {
-    CheckDigitSet(digits);
-    CheckBound(TBound::Lower, min);
-    CheckBound(TBound::Upper, max);
+    CheckSearchRequest(puzzle);
+    const TDigitSet& digits = puzzle.Digits;
+    const bool inOrder = puzzle.Rule == TSearchRule::InOrder;
     TCheckResult result;
     TTypedExpression expression;
     try {
@@ -190,15 +189,12 @@ TCheckResult TAnswerChecker::Check(const TDigitSet& digits, std::string_view inp
     const std::string value = FractionText(result.Value);
     if (result.Value.Den != 1)
         return Rejected(result, TCheckReason::NotWhole, "値 " + value + " は整数ではありません");
-    if (result.Value.Num < min || result.Value.Num > max)
+    if (result.Value.Num < puzzle.Min || result.Value.Num > puzzle.Max)
         return Rejected(result, TCheckReason::OutOfRange,
-                        "値 " + value + " は範囲 " + std::to_string(min) + "～" + std::to_string(max) + " の外です");
+                        "値 " + value + " は範囲 " + std::to_string(puzzle.Min) + "～" + std::to_string(puzzle.Max) + " の外です");
 
     result.Solution = true;
-    FSearch.FMin = min;
-    FSearch.FMax = max;
-    FSearch.FInOrder = inOrder;
-    FSearch.SearchOneSet(digits[0], digits[1], digits[2], digits[3]);
+    FSearch.SearchFor(puzzle);
     result.LineIndex = inOrder ? InOrderLine(FSearch, expression) : CatalogueLine(FSearch, digits, expression);
     if (result.LineIndex >= 0)
         result.Expression = FSearch.ResultLine(static_cast<std::size_t>(result.LineIndex)).Expression;
@@ -206,13 +202,12 @@ TCheckResult TAnswerChecker::Check(const TDigitSet& digits, std::string_view inp
     return result;
 }
 
-TCheckResult CheckAnswer(const TDigitSet& digits, std::string_view input, std::int32_t min, std::int32_t max,
-                         bool inOrder)
+TCheckResult CheckAnswer(const TSearchRequest& puzzle, std::string_view input)
 {
     // On the heap: a checker holds a whole search, which as a thread-local object would be
     // zeroed for every thread of every program linking this, at its start, checking or not.
     thread_local const std::unique_ptr<TAnswerChecker> checker = std::make_unique<TAnswerChecker>();
-    return checker->Check(digits, input, min, max, inOrder);
+    return checker->Check(puzzle, input);
 }
 
 }  // namespace zelka

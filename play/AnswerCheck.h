@@ -43,22 +43,20 @@ std::string FractionText(const TFraction& value);
 // Checks answers, keeping a search to reuse from check to check.
 class TAnswerChecker {
 public:
-    // Checks input as an answer for digits in min to max: it must read as an expression
+    // Checks input as an answer to the puzzle, its digits in its range: it must read as an expression
     // (ReadTypedExpression), use each of the digits exactly once, evaluate exactly, and have
-    // an absolute value that is a whole number in range. Under the ticket rule (inOrder) the
+    // an absolute value that is a whole number in range. Under the ticket rule the
     // digits must also keep their order and the value itself must be in range. A solution is
     // named by the first line of the one-set search that its digits, matched to the boxes A to
     // D in any way, make the same function of up to sign. Raises TDigitRangeError and
     // TBoundRangeError for digits and bounds outside their limits.
-    TCheckResult Check(const TDigitSet& digits, std::string_view input, std::int32_t min, std::int32_t max,
-                       bool inOrder = false);
+    TCheckResult Check(const TSearchRequest& puzzle, std::string_view input);
 
 private:
     TZelkaSearch FSearch;
 };
 
 // TAnswerChecker::Check with a checker of the calling thread's own.
-TCheckResult CheckAnswer(const TDigitSet& digits, std::string_view input, std::int32_t min, std::int32_t max,
-                         bool inOrder = false);
+TCheckResult CheckAnswer(const TSearchRequest& puzzle, std::string_view input);
 
 }  // namespace zelka

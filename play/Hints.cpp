@@ -35,16 +35,10 @@ std::string FirstStep(std::string_view t, const TDigitSet& digits)
     return digitOf(t[op - 2]) + std::string(OperatorSymbolText(t[op])) + digitOf(t[op - 1]);
 }
 
-std::vector<THint> Hints(const TDigitSet& digits, std::int32_t min, std::int32_t max, bool inOrder)
+std::vector<THint> Hints(const TSearchRequest& puzzle)
 {
-    CheckDigitSet(digits);
-    CheckBound(TBound::Lower, min);
-    CheckBound(TBound::Upper, max);
     TZelkaSearch search;
-    search.FMin = min;
-    search.FMax = max;
-    search.FInOrder = inOrder;
-    search.SearchOneSet(digits[0], digits[1], digits[2], digits[3]);
+    search.SearchFor(puzzle);
     const std::size_t count = search.FResults.Count();
     std::vector<THint> hints;
     hints.push_back({HintCaptions[0], std::string(count > 0 ? SolvableText : UnsolvableText)});
@@ -53,7 +47,7 @@ std::vector<THint> Hints(const TDigitSet& digits, std::int32_t min, std::int32_t
         return hints;
     const TResultLine first = search.ResultLine(0);
     hints.push_back({HintCaptions[2], HiddenDigits(first.Expression)});
-    hints.push_back({HintCaptions[3], FirstStep(first.Template, digits)});
+    hints.push_back({HintCaptions[3], FirstStep(first.Template, puzzle.Digits)});
     hints.push_back({HintCaptions[4], std::string(first.Expression)});
     return hints;
 }

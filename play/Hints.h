@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/SearchRequest.h"
 #include "catalogue/TemplateEvaluation.h"
 
 namespace zelka {
@@ -17,10 +18,10 @@ struct THint {
     std::string Text;          // such as 解あり, 式 2 個, |((□－□)×□)÷□|, 1－7, |((1－7)×5)÷3|
 };
 
-// The hints for digits in min to max, under the ticket rule when inOrder, first to last: all
-// five when there is a line, the first two (解なし, 式 0 個) when there is none. Raises
-// TDigitRangeError and TBoundRangeError for digits and bounds outside their limits.
-std::vector<THint> Hints(const TDigitSet& digits, std::int32_t min, std::int32_t max, bool inOrder = false);
+// The hints for the puzzle, first to last: all five when there is a line, the first two
+// (解なし, 式 0 個) when there is none. Raises TDigitRangeError and TBoundRangeError for
+// digits and bounds outside their limits.
+std::vector<THint> Hints(const TSearchRequest& puzzle);
 
 // The hint as one line: its caption, "：", its text, such as 式の形：|((□－□)×□)÷□|.
 std::string HintLine(const THint& hint);

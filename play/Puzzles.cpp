@@ -114,7 +114,7 @@ TDigitSet RandomPuzzle(std::uint64_t seed, std::int32_t level, std::int32_t min,
         throw TRangeError("level is " + std::to_string(level) + ", not " + std::to_string(LevelMin) + " to " +
                           std::to_string(LevelMax));
     std::vector<TSetRow> rows;
-    TabulateSets(min, max, false, rows);
+    TabulateSets(min, max, TSearchRule::Catalogue, rows);
     std::vector<TDigitSet> candidates;
     for (const TSetRow& row : rows)
         if (row.Counts.Lines > 0 && (level == AnyLevel || row.Counts.Level == level))

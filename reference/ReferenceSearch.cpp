@@ -52,20 +52,17 @@ void ReferenceSearchAllSets(TZelkaSearch& search, TOutputLines& lines)
     }
 }
 
-void ReferenceTabulateSets(std::int32_t min, std::int32_t max, bool inOrder, std::vector<TSetRow>& rows)
+void ReferenceTabulateSets(std::int32_t min, std::int32_t max, TSearchRule rule, std::vector<TSetRow>& rows)
 {
     CheckBound(TBound::Lower, min);
     CheckBound(TBound::Upper, max);
     rows.clear();
     TZelkaSearch search;
-    search.FMin = min;
-    search.FMax = max;
-    search.FInOrder = inOrder;
     const auto addRow = [&](const TDigitSet& digits) {
-        search.SearchOneSet(digits[0], digits[1], digits[2], digits[3]);
+        search.SearchFor({digits, min, max, rule});
         rows.push_back({digits, CountAnswers(search, digits)});
     };
-    if (!inOrder) {
+    if (rule == TSearchRule::Catalogue) {
         for (const TDigitSet& digits : AllDigitSets)
             addRow(digits);
         return;

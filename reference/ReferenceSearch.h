@@ -18,6 +18,6 @@ void ReferenceSearchAllSets(TZelkaSearch& search, TOutputLines& lines);
 
 // What TabulateSets gives, the plain way: a search of each set or string, and CountAnswers
 // of its lines.
-void ReferenceTabulateSets(std::int32_t min, std::int32_t max, bool inOrder, std::vector<TSetRow>& rows);
+void ReferenceTabulateSets(std::int32_t min, std::int32_t max, TSearchRule rule, std::vector<TSetRow>& rows);
 
 }  // namespace zelka

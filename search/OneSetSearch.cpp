@@ -99,11 +99,20 @@ std::span<const std::uint32_t> OrderKeys(std::span<std::uint32_t> keys, std::siz
 
 }  // namespace
 
+void TZelkaSearch::SearchFor(const TSearchRequest& request)
+{
+    CheckSearchRequest(request);
+    FMin = request.Min;
+    FMax = request.Max;
+    FRule = request.Rule;
+    SearchOneSet(request.Digits[0], request.Digits[1], request.Digits[2], request.Digits[3]);
+}
+
 void TZelkaSearch::SearchOneSet(std::uint8_t A, std::uint8_t B, std::uint8_t C, std::uint8_t D)
 {
     const TDigitSet digits{A, B, C, D};
     CheckDigitSet(digits);
-    if (FInOrder)
+    if (FRule == TSearchRule::InOrder)
         return SearchInOrder(digits);
     Search(digits, std::numeric_limits<std::size_t>::max());
 }

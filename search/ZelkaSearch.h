@@ -11,12 +11,13 @@
 #include <string_view>
 #include <vector>
 
-#include "search/OutputLines.h"
+#include "catalogue/SearchRequest.h"
 #include "catalogue/SharedNodeCatalogue.h"
-#include "search/ResultLines.h"
-#include "search/StringList.h"
 #include "catalogue/TemplateEvaluation.h"
 #include "catalogue/Templates.h"
+#include "search/OutputLines.h"
+#include "search/ResultLines.h"
+#include "search/StringList.h"
 
 namespace zelka {
 
@@ -44,18 +45,21 @@ public:
     // expression is never listed, whatever they hold.
     std::int32_t FMin = 10;
     std::int32_t FMax = 10;
-    // The ticket rule: SearchOneSet keeps the digits in the order given and lists each
+    // Under the ticket rule SearchOneSet keeps the digits in the order given and lists each
     // calculation whose value itself (not its absolute value) is a whole number in range,
     // once, without the bars (InOrderSearch.cpp). The survey keeps the catalogue's rule.
-    bool FInOrder = false;
+    TSearchRule FRule = TSearchRule::Catalogue;
     // The result lines of the last search, in ascending order of value.
     TStringList FResults;
 
     // Lists in FResults every catalogue expression over A, B, C, D whose absolute value is
     // an integer from FMin to FMax, each rendering once, by value, equal values in the
-    // order the catalogue is visited (last stored template first); with FInOrder, the ticket
+    // order the catalogue is visited (last stored template first); under the ticket rule (FRule), its
     // rule's lines. A digit above 9 raises TDigitRangeError before anything changes.
     void SearchOneSet(std::uint8_t A, std::uint8_t B, std::uint8_t C, std::uint8_t D);
+    // SearchOneSet of the request's digits, its range and rule taken into FMin, FMax and FRule
+    // first; raises TBoundRangeError for a bound outside its limits, before anything changes.
+    void SearchFor(const TSearchRequest& request);
 
     // Clears lines, then appends one line for each of the 715 non-decreasing digit sets
     // 0000 to 9999: its prefix and its first three result lines, each followed by four

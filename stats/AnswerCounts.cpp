@@ -114,14 +114,11 @@ TAnswerCounts CountAnswers(const TZelkaSearch& search, const TDigitSet& digits)
     return CountsOfAnswers(static_cast<std::int32_t>(search.FResults.Count()), answers, everyPassesThroughFraction);
 }
 
-TAnswerCounts CountAnswersOf(const TDigitSet& digits, std::int32_t min, std::int32_t max, bool inOrder)
+TAnswerCounts CountAnswersOf(const TSearchRequest& request)
 {
     TZelkaSearch search;
-    search.FMin = min;
-    search.FMax = max;
-    search.FInOrder = inOrder;
-    search.SearchOneSet(digits[0], digits[1], digits[2], digits[3]);
-    return CountAnswers(search, digits);
+    search.SearchFor(request);
+    return CountAnswers(search, request.Digits);
 }
 
 }  // namespace zelka

@@ -73,8 +73,9 @@ TAnswerCounts CountsOfAnswers(std::int32_t lines, std::span<TAnswerKey> answers,
 // The counts of the lines search.FResults holds for digits.
 TAnswerCounts CountAnswers(const TZelkaSearch& search, const TDigitSet& digits);
 
-// The counts of a search of digits in min to max, under the ticket rule when inOrder.
-TAnswerCounts CountAnswersOf(const TDigitSet& digits, std::int32_t min, std::int32_t max, bool inOrder);
+// The counts of the request's search; raises TDigitRangeError and TBoundRangeError as
+// CheckSearchRequest does.
+TAnswerCounts CountAnswersOf(const TSearchRequest& request);
 
 // The level of a set from its counts, as LevelRule says.
 std::int32_t LevelOf(std::int32_t distinct, bool fraction);

@@ -96,10 +96,10 @@ std::vector<TLaterForm> LaterForms(const std::vector<std::vector<std::uint16_t>>
 // The rows of one batch of digit sets or strings, lanes 0 to laneCount - 1.
 class TBatchCounter {
 public:
-    TBatchCounter(const TSharedNodeCatalogue& catalogue, bool inOrder, std::int32_t min, std::int32_t max)
-        : FCatalogue(catalogue), FInOrder(inOrder), FMin(min), FMax(max), FSteps(AnswerStepsOf(catalogue))
+    TBatchCounter(const TSharedNodeCatalogue& catalogue, TSearchRule rule, std::int32_t min, std::int32_t max)
+        : FCatalogue(catalogue), FRule(rule), FMin(min), FMax(max), FSteps(AnswerStepsOf(catalogue))
     {
-        if (inOrder) {
+        if (rule == TSearchRule::InOrder) {
             const std::vector<std::vector<std::uint16_t>> calculations = FormsOfEachCalculation(catalogue);
             FEarlierForms = EarlierForms(calculations, catalogue.TemplateCount());
             FLaterForms = LaterForms(calculations);
@@ -126,9 +126,9 @@ private:
     void ListRootsOfValue(const TLaneDigitSets& batch, std::size_t laneCount)
     {
         EvaluateLanes(SearchLaneKernel(), FCatalogue, batch, FValues);
-        MarkRootsOfValue(SearchLaneKernel(), FCatalogue, FValues, FMin, FInOrder,
+        MarkRootsOfValue(SearchLaneKernel(), FCatalogue, FValues, FMin, FRule,
                          std::span(FRootMasks).first(FCatalogue.TemplateCount()));
-        if (FInOrder)
+        if (FRule == TSearchRule::InOrder)
             LeaveOutLaterForms();
         const auto laneMask = static_cast<std::uint64_t>((1u << laneCount) - 1) * 0x0001'0001'0001'0001u;
         // Most roots have the value in no lane: they are passed over four at a time, as one
@@ -161,7 +161,7 @@ private:
         for (std::size_t first = FCatalogue.FirstRoot(); first < FCatalogue.NodeCount(); first += PieceSize) {
             const std::size_t count = std::min(PieceSize, FCatalogue.NodeCount() - first);
             EvaluateLaneNodes(SearchLaneKernel(), FCatalogue, FValues, first, std::span(FRoots.data(), count));
-            MarkLaneRootsInRange(std::span(FRoots.data(), count), FMin, FMax, FInOrder, FInRange, FAnyInRange);
+            MarkLaneRootsInRange(std::span(FRoots.data(), count), FMin, FMax, FRule, FInRange, FAnyInRange);
             for (std::size_t k = 0; k < count; ++k) {
                 if (FAnyInRange[k] == 0)
                     continue;
@@ -182,15 +182,14 @@ private:
     void ListIfInRange(std::size_t root, std::size_t lane, std::size_t laneCount)
     {
         const TUnreducedFraction value = LaneRootValue(FCatalogue, FValues, root, lane);
-        const std::int32_t signedNum = value.Den < 0 ? -value.Num : value.Num;
-        const std::int32_t num = FInOrder ? signedNum : std::abs(signedNum);
+        const std::int32_t num = JudgedNumerator(value.Num, value.Den, FRule);
         const std::int32_t den = std::abs(value.Den);
         if (lane >= laneCount || den == 0 || num % den != 0 || num / den < FMin || num / den > FMax)
             return;
         // Under the ticket rule, an earlier defined form of the same calculation is listed
         // instead.
         const auto defined = [&](std::uint16_t earlier) { return LaneRootValue(FCatalogue, FValues, earlier, lane).Den != 0; };
-        if (FInOrder && std::any_of(FEarlierForms[root].begin(), FEarlierForms[root].end(), defined))
+        if (FRule == TSearchRule::InOrder && std::any_of(FEarlierForms[root].begin(), FEarlierForms[root].end(), defined))
             return;
         FListedRoots[lane].push_back({static_cast<std::uint16_t>(root), num / den});
     }
@@ -209,7 +208,7 @@ private:
         for (const auto [root, whole] : FListedRoots[lane]) {
             // The catalogue lists each rendering once, as the first template that renders so
             // (the ticket rule's forms were left out as they were listed).
-            if (!FInOrder && FCatalogue.RepeatsRendering(FCatalogue.VisitOfRoot(root), pattern))
+            if (FRule == TSearchRule::Catalogue && FCatalogue.RepeatsRendering(FCatalogue.VisitOfRoot(root), pattern))
                 continue;
             std::array<TStepKey, 2> steps;
             bool passesThroughFraction = false;
@@ -228,7 +227,7 @@ private:
     }
 
     const TSharedNodeCatalogue& FCatalogue;
-    bool FInOrder;
+    TSearchRule FRule;
     std::int32_t FMin;
     std::int32_t FMax;
     TAnswerSteps FSteps;
@@ -254,10 +253,11 @@ private:
 
 }  // namespace
 
-void TabulateSets(std::int32_t min, std::int32_t max, bool inOrder, const TSetRowsSink& onRows)
+void TabulateSets(std::int32_t min, std::int32_t max, TSearchRule rule, const TSetRowsSink& onRows)
 {
     CheckBound(TBound::Lower, min);
     CheckBound(TBound::Upper, max);
+    const bool inOrder = rule == TSearchRule::InOrder;
     const std::size_t count = inOrder ? DigitStringCount : DigitSetCount;
     std::vector<TSetRow> rows;
     rows.reserve(LaneCount);
@@ -269,7 +269,7 @@ void TabulateSets(std::int32_t min, std::int32_t max, bool inOrder, const TSetRo
         }
         return;
     }
-    TBatchCounter counter(inOrder ? InOrderCatalogue() : TemplatesCatalogue(), inOrder, min, max);
+    TBatchCounter counter(inOrder ? InOrderCatalogue() : TemplatesCatalogue(), rule, min, max);
     for (std::size_t first = 0; first < count; first += LaneCount) {
         const std::size_t laneCount = std::min(LaneCount, count - first);
         TLaneDigitSets batch;
@@ -281,11 +281,11 @@ void TabulateSets(std::int32_t min, std::int32_t max, bool inOrder, const TSetRo
     }
 }
 
-void TabulateSets(std::int32_t min, std::int32_t max, bool inOrder, std::vector<TSetRow>& rows)
+void TabulateSets(std::int32_t min, std::int32_t max, TSearchRule rule, std::vector<TSetRow>& rows)
 {
     std::vector<TSetRow> made;  // rows is left as it was on an error
-    made.reserve(inOrder ? DigitStringCount : DigitSetCount);
-    TabulateSets(min, max, inOrder, [&](std::span<const TSetRow> some) { made.insert(made.end(), some.begin(), some.end()); });
+    made.reserve(rule == TSearchRule::InOrder ? DigitStringCount : DigitSetCount);
+    TabulateSets(min, max, rule, [&](std::span<const TSetRow> some) { made.insert(made.end(), some.begin(), some.end()); });
     rows = std::move(made);
 }
 

@@ -11,6 +11,7 @@
 #include "arith/ZelkaErrors.h"
 #include "catalogue/DigitSets.h"
 #include "catalogue/InOrderForms.h"
+#include "catalogue/Limits.h"
 #include "catalogue/ProgramCatalogues.h"
 #include "lanes/LaneEvaluation.h"
 #include "catalogue/SharedNodeCatalogue.h"
@@ -73,8 +74,8 @@ void HandOverTallies(std::int32_t min, std::span<const TTally> tallies, const TT
 // a branch: the bit is a constant for each of the sixteen lanes, so a mark is one instruction.
 class TTargetMarker {
 public:
-    TTargetMarker(const TSharedNodeCatalogue& catalogue, std::int32_t min, std::int32_t max, bool valueItself)
-        : FCatalogue(catalogue), FMin(min), FMax(max), FValueItself(valueItself), FKernel(SearchLaneKernel()),
+    TTargetMarker(const TSharedNodeCatalogue& catalogue, std::int32_t min, std::int32_t max, TSearchRule rule)
+        : FCatalogue(catalogue), FMin(min), FMax(max), FRule(rule), FKernel(SearchLaneKernel()),
           FNoneListed(SparePlaces(min, max))
     {
     }
@@ -87,7 +88,7 @@ public:
             const std::span<TLaneValue> roots(FRoots.data(), count);
             const std::span<TLaneOffsets> offsets(FOffsets.data(), count);
             EvaluateLaneNodes(FKernel, FCatalogue, FValues, first, roots);
-            ScreenLaneRoots(roots, FMin, FMax, FValueItself, offsets);
+            ScreenLaneRoots(roots, FMin, FMax, FRule, offsets);
             for (const TLaneOffsets& root : offsets) {
                 if (std::memcmp(root.data(), FNoneListed.data(), sizeof root) == 0)
                     continue;  // in range in no lane: a quarter of the roots, most of them at one target
@@ -104,7 +105,7 @@ private:
     const TSharedNodeCatalogue& FCatalogue;
     std::int32_t FMin;
     std::int32_t FMax;
-    bool FValueItself;
+    TSearchRule FRule;
     TLaneKernel FKernel;
     TLaneValues FValues;
     std::array<TLaneValue, PieceSize> FRoots;
@@ -252,7 +253,7 @@ void CountTargetsInOrder(std::int32_t min, std::int32_t max, const TTargetCounts
     {  // the marks' memory is given back before the counts go out, for whatever writes them
         std::vector<TLaneBits> lanesMaking = StartLanesMaking(counts.size());
         std::vector<std::uint16_t> lastSet(counts.size());
-        TTargetMarker marker(InOrderCatalogue(), min, max, true);
+        TTargetMarker marker(InOrderCatalogue(), min, max, TSearchRule::InOrder);
         for (std::size_t first = 0; first < strings.size(); first += LaneCount) {
             const std::size_t laneCount = std::min(LaneCount, strings.size() - first);
             TLaneDigitSets batch;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "arith/ZelkaErrors.h"
+#include "catalogue/Limits.h"
 #include "play/AnswerCheck.h"
 #include "texts/AsciiOperators.h"
 #include "catalogue/DigitSets.h"
@@ -34,7 +35,7 @@ TEST(AnswerCheckTest, EveryListedLineAtTenIsItselfOrAnEarlierLine)
         for (std::size_t index = 0; index < search.FResults.Count(); ++index) {
             const std::string rendering(search.ResultLine(index).Expression);
             for (const std::string& input : {rendering, AsciiOperators(rendering)}) {
-                const TCheckResult result = checker.Check(digits, input, 10, 10);
+                const TCheckResult result = checker.Check({digits, 10, 10}, input);
                 ASSERT_TRUE(result.Solution) << input;
                 ASSERT_GE(result.LineIndex, 0) << input;
                 ASSERT_LE(result.LineIndex, static_cast<std::int32_t>(index)) << input;
@@ -54,7 +55,7 @@ TEST(AnswerCheckTest, EveryListedLineAtTenIsItselfOrAnEarlierLine)
 TEST(AnswerCheckTest, EveryInOrderLineAtTenIsItself)
 {
     TZelkaSearch search;
-    search.FInOrder = true;
+    search.FRule = TSearchRule::InOrder;
     TAnswerChecker checker;
     for (int n = 0; n < 10000; ++n) {
         const TDigitSet digits = {static_cast<std::uint8_t>(n / 1000), static_cast<std::uint8_t>(n / 100 % 10),
@@ -62,7 +63,7 @@ TEST(AnswerCheckTest, EveryInOrderLineAtTenIsItself)
         search.SearchOneSet(digits[0], digits[1], digits[2], digits[3]);
         for (std::size_t index = 0; index < search.FResults.Count(); ++index) {
             const std::string rendering(search.ResultLine(index).Expression);
-            const TCheckResult result = checker.Check(digits, AsciiOperators(rendering), 10, 10, true);
+            const TCheckResult result = checker.Check({digits, 10, 10, TSearchRule::InOrder}, AsciiOperators(rendering));
             ASSERT_TRUE(result.Solution) << rendering;
             ASSERT_EQ(result.LineIndex, static_cast<std::int32_t>(index)) << rendering;
         }
@@ -93,7 +94,7 @@ TEST(AnswerCheckTest, EverySolvingFormIsNamedByALine)
     for (const TDigitSet& digits : {TDigitSet{0, 1, 2, 3}, TDigitSet{0, 0, 5, 5}, TDigitSet{1, 1, 1, 1}, TDigitSet{0, 2, 4, 8}}) {
         std::size_t solutions = 0;
         ForEachForm([&](const std::string& form) {
-            const TCheckResult result = checker.Check(digits, Infix(form, digits), 0, 6561);
+            const TCheckResult result = checker.Check({digits, 0, 6561}, Infix(form, digits));
             if (result.Solution) {
                 ++solutions;
                 EXPECT_GE(result.LineIndex, 0) << Infix(form, digits);
@@ -109,7 +110,7 @@ TEST(AnswerCheckTest, RewritingsAreNamedByTheirLine)
         TDigitSet digits;
         std::string input;
         std::string expression;
-        bool inOrder = false;
+        TSearchRule rule = TSearchRule::Catalogue;
     } cases[] = {
         {{1, 3, 5, 7}, "(5+1+7)-3", "|((1＋5)＋7)－3|"},
         {{1, 3, 5, 7}, "7+5+1-3", "|((1＋5)＋7)－3|"},
@@ -123,7 +124,7 @@ TEST(AnswerCheckTest, RewritingsAreNamedByTheirLine)
         {{3, 4, 7, 8}, "(3-7/4)*8", "|((7÷4)－3)×8|"},
     };
     for (const auto& c : cases) {
-        const TCheckResult result = CheckAnswer(c.digits, c.input, 10, 10, c.inOrder);
+        const TCheckResult result = CheckAnswer({c.digits, 10, 10, c.rule}, c.input);
         EXPECT_TRUE(result.Solution) << c.input << ": " << result.Message;
         EXPECT_EQ(result.Expression, c.expression) << c.input;
         EXPECT_EQ(result.Verdict, "正解：" + c.expression) << c.input;
@@ -138,7 +139,7 @@ TEST(AnswerCheckTest, RejectionsGiveTheirReasons)
         TCheckReason reason;
         std::string message;
         std::string value;  // empty when not evaluated
-        bool inOrder = false;
+        TSearchRule rule = TSearchRule::Catalogue;
     } cases[] = {
         {{1, 3, 5, 7}, "1+3+5", TCheckReason::Digits, "7 が使われていません（使う数字は 1, 3, 5, 7）", "9"},
         {{1, 3, 5, 7}, "1+1+3+5", TCheckReason::Digits, "7 が使われていません（使う数字は 1, 3, 5, 7）", "10"},
@@ -151,11 +152,11 @@ TEST(AnswerCheckTest, RejectionsGiveTheirReasons)
         {{1, 3, 5, 7}, "1+3+5/7", TCheckReason::NotWhole, "値 33/7 は整数ではありません", "33/7"},
         {{1, 3, 5, 7}, "1+3+5+7", TCheckReason::OutOfRange, "値 16 は範囲 10～10 の外です", "16"},
         {{1, 3, 5, 7}, "1-3-5-7", TCheckReason::OutOfRange, "値 14 は範囲 10～10 の外です", "14"},
-        {{1, 3, 5, 7}, "(5+1+7)-3", TCheckReason::Digits, "数字が 1, 3, 5, 7 の順に並んでいません", "10", true},
-        {{0, 5, 5, 0}, "0-5-5-0", TCheckReason::OutOfRange, "値 -10 は範囲 10～10 の外です", "-10", true},
+        {{1, 3, 5, 7}, "(5+1+7)-3", TCheckReason::Digits, "数字が 1, 3, 5, 7 の順に並んでいません", "10", TSearchRule::InOrder},
+        {{0, 5, 5, 0}, "0-5-5-0", TCheckReason::OutOfRange, "値 -10 は範囲 10～10 の外です", "-10", TSearchRule::InOrder},
     };
     for (const auto& c : cases) {
-        const TCheckResult result = CheckAnswer(c.digits, c.input, 10, 10, c.inOrder);
+        const TCheckResult result = CheckAnswer({c.digits, 10, 10, c.rule}, c.input);
         EXPECT_FALSE(result.Solution) << c.input;
         EXPECT_EQ(result.Reason, c.reason) << c.input;
         EXPECT_EQ(result.Message, c.message) << c.input;
@@ -166,18 +167,18 @@ TEST(AnswerCheckTest, RejectionsGiveTheirReasons)
         }
         EXPECT_EQ(result.Expression, "") << c.input;
     }
-    EXPECT_EQ(CheckAnswer({1, 3, 5, 7}, "1+3+ 5 5", 10, 10).Position, 8u);
+    EXPECT_EQ(CheckAnswer({{1, 3, 5, 7}, 10, 10}, "1+3+ 5 5").Position, 8u);
     // Without the ticket rule the same answer is a solution.
-    EXPECT_TRUE(CheckAnswer({0, 5, 5, 0}, "0-5-5-0", 10, 10).Solution);
+    EXPECT_TRUE(CheckAnswer({{0, 5, 5, 0}, 10, 10}, "0-5-5-0").Solution);
 }
 
 TEST(AnswerCheckTest, RangesAndTheirLimits)
 {
-    EXPECT_TRUE(CheckAnswer({1, 2, 3, 4}, "1+2+3+4", 0, 6561).Solution);
-    EXPECT_EQ(CheckAnswer({1, 2, 3, 4}, "1*2*3*4", 25, 50).Reason, TCheckReason::OutOfRange);
-    EXPECT_EQ(CheckAnswer({1, 2, 3, 4}, "1*2*3*4", 24, 24).Expression, "|((1×2)×3)×4|");
-    EXPECT_THROW(CheckAnswer({1, 2, 3, 4}, "1+2+3+4", 0, 7000), TBoundRangeError);
-    EXPECT_THROW(CheckAnswer({1, 2, 3, 12}, "1+2+3+4", 0, 10), TDigitRangeError);
+    EXPECT_TRUE(CheckAnswer({{1, 2, 3, 4}, 0, 6561}, "1+2+3+4").Solution);
+    EXPECT_EQ(CheckAnswer({{1, 2, 3, 4}, 25, 50}, "1*2*3*4").Reason, TCheckReason::OutOfRange);
+    EXPECT_EQ(CheckAnswer({{1, 2, 3, 4}, 24, 24}, "1*2*3*4").Expression, "|((1×2)×3)×4|");
+    EXPECT_THROW(CheckAnswer({{1, 2, 3, 4}, 0, 7000}, "1+2+3+4"), TBoundRangeError);
+    EXPECT_THROW(CheckAnswer({{1, 2, 3, 12}, 0, 10}, "1+2+3+4"), TDigitRangeError);
     EXPECT_EQ(ReasonName(TCheckReason::DivisionByZero), "division-by-zero");
     EXPECT_EQ(ReasonName(TCheckReason::NotWhole), "not-whole");
     EXPECT_EQ(ReasonName(TCheckReason::OutOfRange), "out-of-range");

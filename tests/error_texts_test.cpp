@@ -5,6 +5,7 @@
 #include <string>
 
 #include "arith/ZelkaErrors.h"
+#include "catalogue/Limits.h"
 #include "texts/DigitsText.h"
 #include "texts/ErrorTexts.h"
 

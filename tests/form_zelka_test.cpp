@@ -51,13 +51,10 @@ QStringList LinesOf(const zelka::TStringList& list)
 }
 
 QStringList EngineSearch(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d, int min, int max,
-                         bool inOrder = false)
+                         zelka::TSearchRule rule = zelka::TSearchRule::Catalogue)
 {
     zelka::TZelkaSearch search;
-    search.FMin = min;
-    search.FMax = max;
-    search.FInOrder = inOrder;
-    search.SearchOneSet(a, b, c, d);
+    search.SearchFor({{a, b, c, d}, min, max, rule});
     return LinesOf(search.FResults);
 }
 
@@ -702,7 +699,7 @@ private slots:
         };
         ClickInOrderInTheMenu();
         QVERIFY(Form->ActionInOrder->isChecked());
-        QVERIFY(Form->Search().FInOrder);
+        QVERIFY(Form->Search().FRule == zelka::TSearchRule::InOrder);
         for (const auto& c : cases) {
             zelka::TSpinEdit* boxes[] = {Form->SpinEdit1, Form->SpinEdit2, Form->SpinEdit3, Form->SpinEdit4};
             for (int i = 0; i < 4; ++i)
@@ -711,7 +708,7 @@ private slots:
             TypeInto(Form->SpinEditMax, c.max);
             const QStringList expected = EngineSearch(c.digits[0].digitValue(), c.digits[1].digitValue(),
                                                       c.digits[2].digitValue(), c.digits[3].digitValue(),
-                                                      c.min.toInt(), c.max.toInt(), true);
+                                                      c.min.toInt(), c.max.toInt(), zelka::TSearchRule::InOrder);
             if (c.digits == "9999") {
                 QCOMPARE(expected.size(), 34);
                 QCOMPARE(expected.first(), QString("((9＋9)－9)－9=  0"));
@@ -735,7 +732,7 @@ private slots:
 
         ClickInOrderInTheMenu();
         QVERIFY(!Form->ActionInOrder->isChecked());
-        QVERIFY(!Form->Search().FInOrder);
+        QVERIFY(Form->Search().FRule == zelka::TSearchRule::Catalogue);
         const std::pair<zelka::TSpinEdit*, QString> start[] = {
             {Form->SpinEdit1, "1"}, {Form->SpinEdit2, "3"}, {Form->SpinEdit3, "5"},
             {Form->SpinEdit4, "7"}, {Form->SpinEditMin, "10"}, {Form->SpinEditMax, "10"}};

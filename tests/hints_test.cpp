@@ -5,16 +5,18 @@
 #include <vector>
 
 #include "arith/ZelkaErrors.h"
+#include "catalogue/Limits.h"
 #include "play/Hints.h"
 #include "texts/PlayTexts.h"
 
 namespace zelka {
 namespace {
 
-std::vector<std::string> HintTexts(const TDigitSet& digits, std::int32_t min, std::int32_t max, bool inOrder = false)
+std::vector<std::string> HintTexts(const TDigitSet& digits, std::int32_t min, std::int32_t max,
+                                   TSearchRule rule = TSearchRule::Catalogue)
 {
     std::vector<std::string> texts;
-    const std::vector<THint> hints = Hints(digits, min, max, inOrder);
+    const std::vector<THint> hints = Hints({digits, min, max, rule});
     for (std::size_t step = 0; step < hints.size(); ++step) {
         EXPECT_EQ(hints[step].Caption, HintCaptions[step]);
         texts.push_back(hints[step].Text);
@@ -27,17 +29,17 @@ TEST(HintsTest, FiveStepsAboutTheFirstLine)
     const struct {
         TDigitSet digits;
         std::int32_t min, max;
-        bool inOrder;
+        TSearchRule rule;
         std::vector<std::string> texts;
     } cases[] = {
-        {{1, 1, 5, 8}, 10, 10, false, {"解あり", "式 1 個", "|□÷((□÷□)－□)|", "1÷5", "|8÷((1÷5)－1)|"}},
-        {{3, 4, 7, 8}, 10, 10, false, {"解あり", "式 1 個", "|((□÷□)－□)×□|", "7÷4", "|((7÷4)－3)×8|"}},
-        {{0, 0, 0, 0}, 10, 10, false, {"解なし", "式 0 個"}},
-        {{0, 0, 0, 0}, 0, 0, false, {"解あり", "式 23 個", "|(□×□)－(□×□)|", "0×0", "|(0×0)－(0×0)|"}},
-        {{1, 3, 5, 7}, 10, 10, true, {"解あり", "式 1 個", "((□－□)＋□)＋□", "1－3", "((1－3)＋5)＋7"}},
+        {{1, 1, 5, 8}, 10, 10, TSearchRule::Catalogue, {"解あり", "式 1 個", "|□÷((□÷□)－□)|", "1÷5", "|8÷((1÷5)－1)|"}},
+        {{3, 4, 7, 8}, 10, 10, TSearchRule::Catalogue, {"解あり", "式 1 個", "|((□÷□)－□)×□|", "7÷4", "|((7÷4)－3)×8|"}},
+        {{0, 0, 0, 0}, 10, 10, TSearchRule::Catalogue, {"解なし", "式 0 個"}},
+        {{0, 0, 0, 0}, 0, 0, TSearchRule::Catalogue, {"解あり", "式 23 個", "|(□×□)－(□×□)|", "0×0", "|(0×0)－(0×0)|"}},
+        {{1, 3, 5, 7}, 10, 10, TSearchRule::InOrder, {"解あり", "式 1 個", "((□－□)＋□)＋□", "1－3", "((1－3)＋5)＋7"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(HintTexts(c.digits, c.min, c.max, c.inOrder), c.texts);
+        EXPECT_EQ(HintTexts(c.digits, c.min, c.max, c.rule), c.texts);
 }
 
 TEST(HintsTest, HiddenDigitsAndFirstSteps)
@@ -47,7 +49,7 @@ TEST(HintsTest, HiddenDigitsAndFirstSteps)
     EXPECT_EQ(FirstStep("ABC+/D+", {1, 7, 5, 3}), "7＋5");
     EXPECT_EQ(FirstStep("AB*CD*+", {2, 3, 4, 5}), "2×3");
     EXPECT_THROW(FirstStep("A", {1, 2, 3, 4}), TRangeError);
-    EXPECT_THROW(Hints({1, 2, 3, 4}, 0, 7000), TBoundRangeError);
+    EXPECT_THROW(Hints({{1, 2, 3, 4}, 0, 7000}), TBoundRangeError);
 }
 
 }  // namespace

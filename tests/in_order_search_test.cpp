@@ -9,6 +9,7 @@
 
 #include "arith/ZelkaErrors.h"
 #include "catalogue/InOrderForms.h"
+#include "catalogue/Limits.h"
 #include "catalogue/ProgramCatalogues.h"
 #include "search/ZelkaSearch.h"
 #include "tests/support/RecordedLines.h"
@@ -136,7 +137,7 @@ TEST(InOrderSearchTest, SameLinesAsThePlainEnumerationForEveryDigitString)
 {
     const std::pair<std::int32_t, std::int32_t> ranges[] = {{10, 10}, {-6561, 6561}};
     TZelkaSearch search;
-    search.FInOrder = true;
+    search.FRule = TSearchRule::InOrder;
     for (const auto& [min, max] : ranges) {
         search.FMin = min;
         search.FMax = max;
@@ -156,7 +157,7 @@ TEST(InOrderSearchTest, SameLinesAsThePlainEnumerationForEveryDigitString)
 TEST(InOrderSearchTest, ValuesThemselvesInRangeByValueWithoutBars)
 {
     TZelkaSearch search;
-    search.FInOrder = true;
+    search.FRule = TSearchRule::InOrder;
     search.FMin = -100;
     search.FMax = -90;
     search.SearchOneSet(1, 3, 5, 7);
@@ -176,7 +177,7 @@ TEST(InOrderSearchTest, ValuesThemselvesInRangeByValueWithoutBars)
 TEST(InOrderSearchTest, PublishedFiguresOfTheTicketRule)
 {
     TZelkaSearch search;
-    search.FInOrder = true;
+    search.FRule = TSearchRule::InOrder;
     int strings = 0, stringsWithoutZero = 0;
     for (int string = 0; string < 10000; ++string) {
         const TDigitSet d = DigitsOfString(string);

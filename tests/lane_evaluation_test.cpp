@@ -163,18 +163,18 @@ TEST(LaneEvaluationTest, MarksExactlyTheRootsOfTheValueItselfOrAbsolute)
         const TLaneDigitSets sets = Batch(first);
         EvaluateLanes(TLaneKernel::Portable, catalogue, sets, lanes);
         for (const std::int32_t value : {0, 1, 10, 24, 6561})
-            for (const bool valueItself : {false, true})
+            for (const TSearchRule rule : {TSearchRule::Catalogue, TSearchRule::InOrder})
                 for (const TLaneKernel kernel : AvailableLaneKernels()) {
-                    MarkRootsOfValue(kernel, catalogue, lanes, value, valueItself, masks);
+                    MarkRootsOfValue(kernel, catalogue, lanes, value, rule, masks);
                     for (std::size_t lane = 0; lane < LaneCount; ++lane) {
                         catalogue.Evaluate(sets[lane], one);
                         for (std::size_t root = 0; root < catalogue.TemplateCount(); ++root) {
                             const TUnreducedFraction& v = one[catalogue.FirstRoot() + root];
                             const std::int64_t num = v.Den < 0 ? -std::int64_t{v.Num} : v.Num, den = std::abs(v.Den);
-                            const bool isValue = den != 0 && (valueItself ? num : std::abs(num)) == std::int64_t{value} * den;
+                            const bool isValue = den != 0 && (TakesValueItself(rule) ? num : std::abs(num)) == std::int64_t{value} * den;
                             ASSERT_EQ((masks[root] >> lane & 1) != 0, isValue)
                                 << KernelName(kernel) << " at " << first + int(lane) << " root " << root << ", value "
-                                << value << (valueItself ? " itself" : "");
+                                << value << (TakesValueItself(rule) ? " itself" : "");
                             marks += isValue;
                         }
                     }

@@ -22,9 +22,10 @@ class PracticeWindowTest : public QObject {
 
     std::unique_ptr<zelka::TPracticeWindow> Window;
 
-    void Open(const zelka::TDigitSet& digits, int min = 10, int max = 10, bool inOrder = false)
+    void Open(const zelka::TDigitSet& digits, int min = 10, int max = 10,
+              zelka::TSearchRule rule = zelka::TSearchRule::Catalogue)
     {
-        Window = std::make_unique<zelka::TPracticeWindow>(digits, min, max, inOrder);
+        Window = std::make_unique<zelka::TPracticeWindow>(zelka::TSearchRequest{digits, min, max, rule});
         Window->show();
         QApplication::setActiveWindow(Window.get());
         QVERIFY(QTest::qWaitForWindowActive(Window.get()));
@@ -133,7 +134,7 @@ private slots:
         QVERIFY(Window->LabelHints->text().isEmpty());
         QVERIFY(Window->ButtonHint->isEnabled());
         QCOMPARE(Window->LabelDigits->text().size(), 7);
-        QVERIFY(zelka::CountAnswersOf(Window->Digits(), 10, 10, false).Lines > 0);
+        QVERIFY(zelka::CountAnswersOf({Window->Digits(), 10, 10}).Lines > 0);
     }
 
     // Without digits, the window opens on the puzzle of the day.

@@ -14,21 +14,21 @@ TEST(ResultsCaptionTest, NamesTheDigitsTheRuleTheRangeAndTheCounts)
     const struct {
         TDigitSet digits;
         std::int32_t min, max;
-        bool inOrder;
+        TSearchRule rule;
         std::string caption;
     } cases[] = {
-        {{1, 3, 5, 7}, 10, 10, false, "1357　10～10　式 2 個（本質的に異なる答え 2 通り）"},
-        {{1, 3, 5, 7}, 10, 10, true, "1357　順番どおり　10～10　式 1 個（本質的に異なる答え 1 通り）"},
-        {{1, 2, 3, 4}, 10, 10, true, "1234　順番どおり　10～10　式 3 個（本質的に異なる答え 3 通り）"},
+        {{1, 3, 5, 7}, 10, 10, TSearchRule::Catalogue, "1357　10～10　式 2 個（本質的に異なる答え 2 通り）"},
+        {{1, 3, 5, 7}, 10, 10, TSearchRule::InOrder, "1357　順番どおり　10～10　式 1 個（本質的に異なる答え 1 通り）"},
+        {{1, 2, 3, 4}, 10, 10, TSearchRule::InOrder, "1234　順番どおり　10～10　式 3 個（本質的に異なる答え 3 通り）"},
         // Two lines that make the same values of the same digits are one answer.
-        {{1, 3, 5, 7}, 0, 20, true, "1357　順番どおり　0～20　式 24 個（本質的に異なる答え 23 通り）"},
-        {{0, 3, 5, 9}, 0, 6561, false, ""},  // filled in below from the counts
-        {{0, 0, 0, 0}, 10, 10, false, "0000　10～10　式はありません"},
-        {{0, 0, 0, 0}, 10, 10, true, "0000　順番どおり　10～10　式はありません"},
-        {{1, 3, 5, 7}, 20, 10, false, "1357　20～10　式はありません"},
+        {{1, 3, 5, 7}, 0, 20, TSearchRule::InOrder, "1357　順番どおり　0～20　式 24 個（本質的に異なる答え 23 通り）"},
+        {{0, 3, 5, 9}, 0, 6561, TSearchRule::Catalogue, ""},  // filled in below from the counts
+        {{0, 0, 0, 0}, 10, 10, TSearchRule::Catalogue, "0000　10～10　式はありません"},
+        {{0, 0, 0, 0}, 10, 10, TSearchRule::InOrder, "0000　順番どおり　10～10　式はありません"},
+        {{1, 3, 5, 7}, 20, 10, TSearchRule::Catalogue, "1357　20～10　式はありません"},
     };
     for (const auto& c : cases) {
-        const TAnswerCounts counts = CountAnswersOf(c.digits, c.min, c.max, c.inOrder);
+        const TAnswerCounts counts = CountAnswersOf({c.digits, c.min, c.max, c.rule});
         std::string expected = c.caption;
         if (expected.empty()) {
             ASSERT_GT(counts.Distinct, 0);
@@ -36,7 +36,7 @@ TEST(ResultsCaptionTest, NamesTheDigitsTheRuleTheRangeAndTheCounts)
             expected = "0359　0～6561　式 " + std::to_string(counts.Lines) + " 個（本質的に異なる答え " +
                        std::to_string(counts.Distinct) + " 通り）";
         }
-        EXPECT_EQ(ResultsCaption(c.digits, c.min, c.max, counts, c.inOrder), expected);
+        EXPECT_EQ(ResultsCaption({c.digits, c.min, c.max, c.rule}, counts), expected);
     }
 }
 
@@ -44,7 +44,7 @@ TEST(ResultsCaptionTest, SaysNothingWasFoundByTheLinesAloneWhateverTheOtherCount
 {
     TAnswerCounts counts;
     counts.Distinct = 3;
-    EXPECT_EQ(ResultsCaption({9, 9, 9, 9}, 0, 0, counts, false), "9999　0～0　式はありません");
+    EXPECT_EQ(ResultsCaption({{9, 9, 9, 9}, 0, 0}, counts), "9999　0～0　式はありません");
 }
 
 TEST(SurveyCaptionTest, NamesTheRangeTheSetsAndThoseWithAnExpression)

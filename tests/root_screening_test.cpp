@@ -36,11 +36,11 @@ TEST(RootScreeningTest, ScreeningIsThePlainLoopsForEveryRoot)
             EvaluateLanes(TLaneKernel::Portable, *catalogue, sets, below);
             EvaluateLaneNodes(TLaneKernel::Portable, *catalogue, below, catalogue->FirstRoot(), roots);
             for (const auto& range : ranges)
-                for (const bool valueItself : {false, true}) {
-                    ScreenLaneRoots(roots, range.min, range.max, valueItself, offsets);
-                    PlainScreenLaneRoots(roots, range.min, range.max, valueItself, expected);
+                for (const TSearchRule rule : {TSearchRule::Catalogue, TSearchRule::InOrder}) {
+                    ScreenLaneRoots(roots, range.min, range.max, rule, offsets);
+                    PlainScreenLaneRoots(roots, range.min, range.max, rule, expected);
                     ASSERT_EQ(offsets, expected) << "tuples from " << first << ", range " << range.min << " to "
-                                                 << range.max << (valueItself ? ", value itself" : "");
+                                                 << range.max << (TakesValueItself(rule) ? ", value itself" : "");
                 }
         }
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "arith/ZelkaErrors.h"
+#include "catalogue/Limits.h"
 #include "reference/ReferenceSearch.h"
 #include "stats/SetsTable.h"
 
@@ -14,7 +15,7 @@ namespace {
 TEST(SetsTableTest, PublishedFiguresAtTen)
 {
     std::vector<TSetRow> rows;
-    TabulateSets(10, 10, false, rows);
+    TabulateSets(10, 10, TSearchRule::Catalogue, rows);
     ASSERT_EQ(rows.size(), 715u);
     EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const TSetRow& r) { return r.Counts.Lines > 0; }), 552);
     // 48 sets without a 0 cannot make 10.
@@ -28,7 +29,7 @@ TEST(SetsTableTest, PublishedFiguresAtTen)
 TEST(SetsTableTest, InOrderOneRowForEachDigitString)
 {
     std::vector<TSetRow> rows;
-    TabulateSets(10, 10, true, rows);
+    TabulateSets(10, 10, TSearchRule::InOrder, rows);
     ASSERT_EQ(rows.size(), 10000u);
     EXPECT_EQ(rows[1357].Digits, (TDigitSet{1, 3, 5, 7}));
     EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const TSetRow& r) { return r.Counts.Lines > 0; }), 5878);
@@ -47,16 +48,16 @@ TEST(SetsTableTest, SameRowsAsThePlainSearchOfEach)
     };
     // One target, the edges of the limits, every value, a wide range, and none.
     const TRange ranges[] = {{10, 10}, {0, 0}, {24, 24}, {6561, 6561}, {0, 6561}, {50, 200}, {11, 10}};
-    for (const bool inOrder : {false, true})
+    for (const TSearchRule rule : {TSearchRule::Catalogue, TSearchRule::InOrder})
         for (const TRange& range : ranges) {
             std::vector<TSetRow> rows, expected;
-            TabulateSets(range.min, range.max, inOrder, rows);
-            ReferenceTabulateSets(range.min, range.max, inOrder, expected);
+            TabulateSets(range.min, range.max, rule, rows);
+            ReferenceTabulateSets(range.min, range.max, rule, expected);
             ASSERT_EQ(rows.size(), expected.size());
             for (std::size_t k = 0; k < rows.size(); ++k) {
                 ASSERT_EQ(rows[k].Digits, expected[k].Digits);
                 ASSERT_TRUE(rows[k].Counts == expected[k].Counts)
-                    << range.min << ".." << range.max << (inOrder ? " in order, " : ", ") << int(rows[k].Digits[0])
+                    << range.min << ".." << range.max << (rule == TSearchRule::InOrder ? " in order, " : ", ") << int(rows[k].Digits[0])
                     << int(rows[k].Digits[1]) << int(rows[k].Digits[2]) << int(rows[k].Digits[3]) << ": lines "
                     << rows[k].Counts.Lines << " against " << expected[k].Counts.Lines << ", distinct "
                     << rows[k].Counts.Distinct << " against " << expected[k].Counts.Distinct;
@@ -67,8 +68,8 @@ TEST(SetsTableTest, SameRowsAsThePlainSearchOfEach)
 TEST(SetsTableTest, BoundsOutsideTheLimitsAreRangeErrors)
 {
     std::vector<TSetRow> rows(1);
-    EXPECT_THROW(TabulateSets(-1, 10, false, rows), TBoundRangeError);
-    EXPECT_THROW(TabulateSets(0, 6562, true, rows), TBoundRangeError);
+    EXPECT_THROW(TabulateSets(-1, 10, TSearchRule::Catalogue, rows), TBoundRangeError);
+    EXPECT_THROW(TabulateSets(0, 6562, TSearchRule::InOrder, rows), TBoundRangeError);
     EXPECT_EQ(rows.size(), 1u) << "nothing changes on an error";
 }
 

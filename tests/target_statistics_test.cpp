@@ -10,6 +10,7 @@
 
 #include "arith/ZelkaErrors.h"
 #include "catalogue/DigitSets.h"
+#include "catalogue/Limits.h"
 #include "stats/TargetStatistics.h"
 #include "search/ZelkaSearch.h"
 
@@ -36,7 +37,7 @@ TEST(TargetStatisticsTest, InOrderCountsStringsThatMakeTheTargetInTheirOrder)
     ASSERT_EQ(counts.size(), 31u);
     EXPECT_EQ(counts[10].Strings, 5878);
     zelka::TZelkaSearch search;
-    search.FInOrder = true;
+    search.FRule = zelka::TSearchRule::InOrder;
     for (const std::int32_t target : {0, 10, 24, 30}) {
         search.FMin = search.FMax = target;
         std::int32_t strings = 0;
@@ -176,7 +177,7 @@ TEST(TargetStatisticsTest, InOrderEveryTargetAgreesWithAPlainCountOverTheSearchR
         expected.push_back({target, 0, 0});
     std::map<zelka::TDigitSet, std::set<std::int32_t>> valuesOfSet;
     zelka::TZelkaSearch search;
-    search.FInOrder = true;
+    search.FRule = zelka::TSearchRule::InOrder;
     search.FMin = 0;
     search.FMax = zelka::BoundMax;
     for (int number = 0; number < 10000; ++number) {

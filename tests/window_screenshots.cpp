@@ -68,7 +68,7 @@ int main(int argc, char** argv)
         ClickCalculate(form, Qt::RightButton);
         SavePicture(form, folder, "window-right-press.png");
 
-        zelka::TPracticeWindow practice({1, 3, 5, 7}, 10, 10, false);
+        zelka::TPracticeWindow practice(zelka::TSearchRequest{{1, 3, 5, 7}, 10, 10});
         practice.show();
         if (!QTest::qWaitForWindowExposed(&practice))
             throw std::runtime_error("the practice window was never shown");

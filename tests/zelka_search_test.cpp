@@ -10,6 +10,7 @@
 
 #include "arith/ZelkaErrors.h"
 #include "catalogue/DigitSets.h"
+#include "catalogue/Limits.h"
 #include "reference/ReferenceSearch.h"
 #include "catalogue/Templates.h"
 #include "search/ZelkaSearch.h"

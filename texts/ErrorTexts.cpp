@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "arith/ZelkaErrors.h"
+#include "catalogue/Limits.h"
 #include "texts/DigitsText.h"
 #include "texts/WindowTexts.h"
 

@@ -17,18 +17,17 @@ std::string RangeText(std::int32_t min, std::int32_t max)
 
 }  // namespace
 
-std::string ResultsCaption(const TDigitSet& digits, std::int32_t min, std::int32_t max, const TAnswerCounts& counts,
-                           bool inOrder)
+std::string ResultsCaption(const TSearchRequest& request, const TAnswerCounts& counts)
 {
     std::string caption;
-    for (const std::uint8_t digit : digits)
+    for (const std::uint8_t digit : request.Digits)
         caption += std::to_string(digit);
     caption += Gap;
-    if (inOrder) {
+    if (request.Rule == TSearchRule::InOrder) {
         caption += InOrderCaption;
         caption += Gap;
     }
-    caption += RangeText(min, max);
+    caption += RangeText(request.Min, request.Max);
     caption += Gap;
     if (counts.Lines == 0)
         return caption += NoExpressionsText;

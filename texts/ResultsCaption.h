@@ -15,11 +15,10 @@ inline constexpr std::string_view NoExpressionsText = "式はありません";
 // How the survey's caption names the sets it covers.
 inline constexpr std::string_view AllDigitSetsText = "すべての４つの数字";
 
-// The caption of a search of digits from min to max, as UTF-8: the digits, the ticket rule's
-// name when inOrder, the range, then the lines and the essentially different answers among
+// The caption of the request's search, as UTF-8: the digits, the ticket rule's name under
+// that rule, the range, then the lines and the essentially different answers among
 // them, or NoExpressionsText; such as 「1357　10～10　式 2 個（本質的に異なる答え 2 通り）」.
-std::string ResultsCaption(const TDigitSet& digits, std::int32_t min, std::int32_t max, const TAnswerCounts& counts,
-                           bool inOrder);
+std::string ResultsCaption(const TSearchRequest& request, const TAnswerCounts& counts);
 
 // The caption of a survey from min to max of sets digit sets, setsWithLines of which have an
 // expression in range: 「すべての４つの数字　10～10　715 組（式があるのは 552 組）」, or with

@@ -38,16 +38,14 @@ QString SpacedDigits(const TDigitSet& digits)
 
 }  // namespace
 
-TPracticeWindow::TPracticeWindow(const TDigitSet& digits, std::int32_t min, std::int32_t max, bool inOrder,
-                                 QWidget* parent)
-    : QWidget(parent), FMin(min), FMax(max), FInOrder(inOrder)
+TPracticeWindow::TPracticeWindow(const TSearchRequest& puzzle, QWidget* parent) : QWidget(parent), FPuzzle(puzzle)
 {
     FormCreate();
-    SetPuzzle(digits);
+    SetPuzzle(puzzle.Digits);
 }
 
 TPracticeWindow::TPracticeWindow(QWidget* parent)
-    : TPracticeWindow(PuzzleOfTheDay(TodayUtc()), PuzzleTarget, PuzzleTarget, false, parent)
+    : TPracticeWindow({PuzzleOfTheDay(TodayUtc()), PuzzleTarget, PuzzleTarget, TSearchRule::Catalogue}, parent)
 {
 }
 
@@ -104,7 +102,7 @@ void TPracticeWindow::FormCreate()
 
 void TPracticeWindow::SetPuzzle(const TDigitSet& digits)
 {
-    FDigits = digits;
+    FPuzzle.Digits = digits;
     FHints.clear();
     FHintsShown = 0;
     LabelDigits->setText(SpacedDigits(digits));
@@ -117,7 +115,7 @@ void TPracticeWindow::SetPuzzle(const TDigitSet& digits)
 void TPracticeWindow::ButtonCheckClick()
 {
     try {
-        const TCheckResult result = FChecker.Check(FDigits, EditAnswer->text().toStdString(), FMin, FMax, FInOrder);
+        const TCheckResult result = FChecker.Check(FPuzzle, EditAnswer->text().toStdString());
         LabelVerdict->setText(Utf8Text(result.Verdict));
         // A reading error puts the cursor where it is, so that it can be mended at once.
         if (result.Reason == TCheckReason::Syntax && result.Position > 0)
@@ -131,7 +129,7 @@ void TPracticeWindow::ButtonHintClick()
 {
     try {
         if (FHints.empty())
-            FHints = Hints(FDigits, FMin, FMax, FInOrder);
+            FHints = Hints(FPuzzle);
     } catch (const std::exception& error) {
         LabelVerdict->setText(Utf8Text(JapaneseErrorText(error)));
         return;
@@ -149,7 +147,7 @@ void TPracticeWindow::ButtonHintClick()
 void TPracticeWindow::ButtonNewPuzzleClick()
 {
     try {
-        SetPuzzle(RandomPuzzle(QRandomGenerator::global()->generate64(), AnyLevel, FMin, FMax));
+        SetPuzzle(RandomPuzzle(QRandomGenerator::global()->generate64(), AnyLevel, FPuzzle.Min, FPuzzle.Max));
     } catch (const std::exception& error) {
         LabelVerdict->setText(Utf8Text(JapaneseErrorText(error)));
     }

@@ -19,13 +19,12 @@ class TPracticeWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // A window for digits in min to max, under the ticket rule when inOrder.
-    TPracticeWindow(const TDigitSet& digits, std::int32_t min, std::int32_t max, bool inOrder,
-                    QWidget* parent = nullptr);
+    // A window for the puzzle: its digits, its range and its rule.
+    explicit TPracticeWindow(const TSearchRequest& puzzle, QWidget* parent = nullptr);
     // A window for the puzzle of the day (today in UTC) at the puzzles' target.
     explicit TPracticeWindow(QWidget* parent = nullptr);
 
-    const TDigitSet& Digits() const { return FDigits; }
+    const TDigitSet& Digits() const { return FPuzzle.Digits; }
     // Sets the puzzle: its digits shown, the answer, the verdict and the hints cleared.
     void SetPuzzle(const TDigitSet& digits);
 
@@ -48,10 +47,7 @@ private slots:
 private:
     void FormCreate();
 
-    TDigitSet FDigits{};
-    std::int32_t FMin;
-    std::int32_t FMax;
-    bool FInOrder;
+    TSearchRequest FPuzzle;
     TAnswerChecker FChecker;
     std::vector<THint> FHints;  // of the puzzle, worked out at the first press on ヒント
     std::size_t FHintsShown = 0;

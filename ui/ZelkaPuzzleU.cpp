@@ -405,7 +405,7 @@ void TFormZelka::SaveResults(const QString& path)
 void TFormZelka::ActionInOrderToggled(bool checked)
 {
     // The survey keeps the catalogue's rule whatever this holds.
-    FSearch.FInOrder = checked;
+    FSearch.FRule = checked ? TSearchRule::InOrder : TSearchRule::Catalogue;
 }
 
 void TFormZelka::ActionPracticeTriggered()
@@ -414,7 +414,7 @@ void TFormZelka::ActionPracticeTriggered()
         const TDigitSet digits = ReadDigitSet(SpinEdit1->Value(), SpinEdit2->Value(), SpinEdit3->Value(), SpinEdit4->Value());
         const std::int32_t min = ClampBound(SpinEditMin->Value()), max = ClampBound(SpinEditMax->Value());
         // A window of its own, beside this one, whose layout stays as it is.
-        auto* practice = new TPracticeWindow(digits, min, max, FSearch.FInOrder);
+        auto* practice = new TPracticeWindow({digits, min, max, FSearch.FRule});
         practice->setAttribute(Qt::WA_DeleteOnClose);
         connect(this, &QObject::destroyed, practice, &QWidget::close);
         practice->show();

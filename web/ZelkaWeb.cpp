@@ -117,6 +117,12 @@ zelka::TAnswerChecker Checker;
 std::string PracticeText;
 bool CheckSolved = false;  // whether the last checked answer was a solution
 
+// The practice's puzzle of the digits as typed (ReadDigitsText), at the puzzles' target.
+zelka::TSearchRequest PuzzleOf(const char* digits)
+{
+    return {zelka::ReadDigitsText(digits), zelka::PuzzleTarget, zelka::PuzzleTarget, zelka::TSearchRule::Catalogue};
+}
+
 }  // namespace
 
 extern "C" {
@@ -131,15 +137,13 @@ EMSCRIPTEN_KEEPALIVE const char* ZelkaSearchOneSet(std::int32_t A, std::int32_t 
 {
     Caption.clear();
     try {
-        Search.FMin = zelka::ClampBound(min);
-        Search.FMax = zelka::ClampBound(max);
-        Search.FInOrder = inOrder != 0;
-        const zelka::TDigitSet digits = zelka::ReadDigitSet(A, B, C, D);
-        Search.SearchOneSet(digits[0], digits[1], digits[2], digits[3]);
+        const zelka::TSearchRequest request = {zelka::ReadDigitSet(A, B, C, D), zelka::ClampBound(min),
+                                               zelka::ClampBound(max),
+                                               inOrder != 0 ? zelka::TSearchRule::InOrder : zelka::TSearchRule::Catalogue};
+        Search.SearchFor(request);
         TJoinedLines lines(Text, ResultPlaces);
         Search.WriteResults(lines);
-        Caption = zelka::ResultsCaption(digits, Search.FMin, Search.FMax, zelka::CountAnswers(Search, digits),
-                                        Search.FInOrder);
+        Caption = zelka::ResultsCaption(request, zelka::CountAnswers(Search, request.Digits));
         return Text.c_str();
     } catch (const std::exception& error) {
         ErrorText = zelka::JapaneseErrorText(error);
@@ -192,7 +196,7 @@ EMSCRIPTEN_KEEPALIVE void ZelkaWarmUp()
     const std::int32_t min = Search.FMin, max = Search.FMax;
     ZelkaSearchAllSets(min, max);
     ZelkaMarkedText();
-    ZelkaSearchOneSet(1, 3, 5, 7, min, max, Search.FInOrder ? 1 : 0);
+    ZelkaSearchOneSet(1, 3, 5, 7, min, max, Search.FRule == zelka::TSearchRule::InOrder ? 1 : 0);
     Text.clear();
     ResultPlaces.clear();
     MarkedText.clear();
@@ -357,7 +361,7 @@ EMSCRIPTEN_KEEPALIVE const char* ZelkaCheckAnswer(const char* digits, const char
     CheckSolved = false;
     try {
         const zelka::TCheckResult result =
-            Checker.Check(zelka::ReadDigitsText(digits), answer, zelka::PuzzleTarget, zelka::PuzzleTarget);
+            Checker.Check(PuzzleOf(digits), answer);
         CheckSolved = result.Solution;
         PracticeText = result.Verdict;
         return PracticeText.c_str();
@@ -378,7 +382,7 @@ EMSCRIPTEN_KEEPALIVE const char* ZelkaHints(const char* digits)
 {
     try {
         const std::vector<zelka::THint> hints =
-            zelka::Hints(zelka::ReadDigitsText(digits), zelka::PuzzleTarget, zelka::PuzzleTarget);
+            zelka::Hints(PuzzleOf(digits));
         PracticeText.clear();
         TJoinedLines lines(PracticeText);
         for (const zelka::THint& hint : hints) {
