@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "catalogue/ProgramCatalogues.h"
-#include "texts/PlayTexts.h"
+#include "texts/AnswerTexts.h"
 #include "play/SameFunction.h"
 #include "play/TypedExpression.h"
 #include "catalogue/InOrderForms.h"
@@ -23,14 +23,6 @@ namespace zelka {
 
 namespace {
 
-std::string DigitsListText(const TDigitSet& digits)
-{
-    std::string text;
-    for (const std::uint8_t digit : digits)
-        text += (text.empty() ? "" : ", ") + std::to_string(digit);
-    return text;
-}
-
 // Why the typed digits are not the puzzle's, in Japanese; empty when they are.
 std::string DigitsProblem(const TDigitSet& digits, const std::vector<std::uint8_t>& typed, bool inOrder)
 {
@@ -39,23 +31,20 @@ std::string DigitsProblem(const TDigitSet& digits, const std::vector<std::uint8_
         ++needed[digit];
     for (const std::uint8_t digit : typed)
         ++used[digit];
-    const std::string list = "（使う数字は " + DigitsListText(digits) + "）";
     for (const std::uint8_t digit : digits) {
-        const std::string d = std::to_string(digit);
         if (used[digit] == 0)
-            return d + " が使われていません" + list;
+            return DigitUnusedText(digit, digits);
         if (used[digit] < needed[digit])
-            return d + " は " + std::to_string(needed[digit]) + " 回使います" + list;
+            return DigitTooFewText(digit, needed[digit], digits);
     }
     for (const std::uint8_t digit : typed) {
-        const std::string d = std::to_string(digit);
         if (needed[digit] == 0)
-            return d + " は問題の数字ではありません" + list;
+            return DigitNotInPuzzleText(digit, digits);
         if (used[digit] > needed[digit])
-            return d + " が " + std::to_string(used[digit]) + " 回使われています" + list;
+            return DigitTooManyText(digit, used[digit], digits);
     }
     if (inOrder && !std::equal(typed.begin(), typed.end(), digits.begin(), digits.end()))
-        return "数字が " + DigitsListText(digits) + " の順に並んでいません";
+        return DigitsOutOfOrderText(digits);
     return {};
 }
 
@@ -127,7 +116,7 @@ TCheckResult Rejected(TCheckResult result, TCheckReason reason, std::string mess
 {
     result.Reason = reason;
     result.Message = std::move(message);
-    result.Verdict = std::string(IncorrectText) + "：" + result.Message;
+    result.Verdict = IncorrectVerdict(result.Message);
     return result;
 }
 
@@ -183,22 +172,21 @@ TCheckResult TAnswerChecker::Check(const TSearchRequest& puzzle, std::string_vie
     if (std::string problem = DigitsProblem(digits, typed, inOrder); !problem.empty())
         return Rejected(result, TCheckReason::Digits, std::move(problem));
     if (evaluationFailure == TCheckReason::DivisionByZero)
-        return Rejected(result, evaluationFailure, "0 で割っています");
+        return Rejected(result, evaluationFailure, std::string(DivisionByZeroText));
     if (evaluationFailure == TCheckReason::Overflow)
-        return Rejected(result, evaluationFailure, "計算の途中の値が32ビットの整数に収まりません");
+        return Rejected(result, evaluationFailure, std::string(OverflowText));
     const std::string value = FractionText(result.Value);
     if (result.Value.Den != 1)
-        return Rejected(result, TCheckReason::NotWhole, "値 " + value + " は整数ではありません");
+        return Rejected(result, TCheckReason::NotWhole, NotWholeText(value));
     if (result.Value.Num < puzzle.Min || result.Value.Num > puzzle.Max)
-        return Rejected(result, TCheckReason::OutOfRange,
-                        "値 " + value + " は範囲 " + std::to_string(puzzle.Min) + "～" + std::to_string(puzzle.Max) + " の外です");
+        return Rejected(result, TCheckReason::OutOfRange, OutOfRangeText(value, puzzle.Min, puzzle.Max));
 
     result.Solution = true;
     FSearch.SearchFor(puzzle);
     result.LineIndex = inOrder ? InOrderLine(FSearch, expression) : CatalogueLine(FSearch, digits, expression);
     if (result.LineIndex >= 0)
         result.Expression = FSearch.ResultLine(static_cast<std::size_t>(result.LineIndex)).Expression;
-    result.Verdict = std::string(CorrectText) + (result.Expression.empty() ? "" : "：" + result.Expression);
+    result.Verdict = CorrectVerdict(result.Expression);
     return result;
 }
 

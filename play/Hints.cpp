@@ -3,6 +3,7 @@
 
 #include "arith/ZelkaErrors.h"
 #include "texts/PlayTexts.h"
+#include "texts/ResultsCaption.h"
 #include "catalogue/Limits.h"
 #include "search/ZelkaSearch.h"
 
@@ -10,7 +11,7 @@ namespace zelka {
 
 std::string HintLine(const THint& hint)
 {
-    return std::string(hint.Caption) + "：" + hint.Text;
+    return std::string(hint.Caption) + std::string(HintSeparator) + hint.Text;
 }
 
 std::string HiddenDigits(std::string_view rendering)
@@ -42,7 +43,7 @@ std::vector<THint> Hints(const TSearchRequest& puzzle)
     const std::size_t count = search.FResults.Count();
     std::vector<THint> hints;
     hints.push_back({HintCaptions[0], std::string(count > 0 ? SolvableText : UnsolvableText)});
-    hints.push_back({HintCaptions[1], "式 " + std::to_string(count) + " 個"});
+    hints.push_back({HintCaptions[1], LinesCountText(static_cast<std::int32_t>(count))});
     if (count == 0)
         return hints;
     const TResultLine first = search.ResultLine(0);

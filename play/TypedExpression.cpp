@@ -102,23 +102,7 @@ TExpressionSyntaxError::TExpressionSyntaxError(TSyntaxProblem problem, std::size
 
 std::string TExpressionSyntaxError::JapaneseText() const
 {
-    const std::string at = std::to_string(Position) + "文字目";
-    const std::string quoted = "「" + Shown + "」";
-    switch (Problem) {
-    case TSyntaxProblem::NotUtf8: return at + "：UTF-8 の文字ではありません";
-    case TSyntaxProblem::UnknownCharacter: return at + "の" + quoted + "は式に使えません";
-    case TSyntaxProblem::Empty: return "式が入力されていません";
-    case TSyntaxProblem::MisplacedBar: return at + "の" + quoted + "：絶対値の記号は式全体を囲むときだけ使えます";
-    case TSyntaxProblem::UnclosedBar: return at + "の" + quoted + "が閉じていません";
-    case TSyntaxProblem::NumberExpected: return at + "の" + quoted + "の前に数がありません（負の数は使えません）";
-    case TSyntaxProblem::TwoDigits:
-        return at + "：数字が２つ続いています（「" + Before + Shown + "」のような２桁の数は使えません）";
-    case TSyntaxProblem::OperatorExpected: return at + "の" + quoted + "の前に演算子がありません";
-    case TSyntaxProblem::UnclosedParenthesis: return at + "の" + quoted + "が閉じていません";
-    case TSyntaxProblem::UnmatchedParenthesis: return at + "の" + quoted + "に対応する括弧がありません";
-    case TSyntaxProblem::Unfinished: return at + "の" + quoted + "の後に数がありません";
-    }
-    return at;
+    return SyntaxProblemText(Problem, Position, Shown, Before);
 }
 
 std::vector<std::uint8_t> TTypedExpression::Digits() const

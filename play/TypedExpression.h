@@ -10,26 +10,12 @@
 
 #include "arith/PavroBunsuu.h"
 #include "arith/ZelkaErrors.h"
+#include "texts/AnswerTexts.h"
 
 namespace zelka {
 
-// What is wrong with a typed expression.
-enum class TSyntaxProblem {
-    NotUtf8,              // bytes that are no UTF-8 character
-    UnknownCharacter,     // a character that has no place in an expression
-    Empty,                // nothing but spaces (and bars)
-    MisplacedBar,         // a bar that does not enclose the whole
-    UnclosedBar,          // an opening bar without the closing one
-    NumberExpected,       // an operator or ")" where a number must come, such as a minus sign in front
-    TwoDigits,            // a digit right after a digit, as in "12"
-    OperatorExpected,     // a number or "(" right after a number or ")"
-    UnclosedParenthesis,  // a "(" never closed
-    UnmatchedParenthesis, // a ")" with no "(" to close
-    Unfinished,           // the text ends where a number must come
-};
-
 // A typed expression that cannot be read: what is wrong and where. what() says it in English;
-// JapaneseText() as the window and the page show it.
+// JapaneseText() as the window and the page show it (SyntaxProblemText).
 class TExpressionSyntaxError : public TZelkaError {
 public:
     // position counts characters from 1; shown is the character there as typed (shown safely).

@@ -44,7 +44,7 @@ TEST(JapaneseErrorTextTest, BoundOutOfItsLimitsNamesTheBoxTheValueAndTheRange)
 TEST(JapaneseErrorTextTest, EveryKindOfErrorHasAJapaneseText)
 {
     EXPECT_EQ(JapaneseErrorText(TIntegerOverflowError()), "整数のオーバーフロー：計算の途中の値が32ビットの整数に収まりません。");
-    EXPECT_EQ(JapaneseErrorText(TDivisionByZeroError()), "0 による除算：分母が 0 になりました。");
+    EXPECT_EQ(JapaneseErrorText(TDivisionByZeroError()), "計算エラー：0 で割っています。");
     EXPECT_EQ(JapaneseErrorText(TDigitsTextError("'135' is not four decimal digits")),
               "数字エラー：0～9 の数字を４つ続けて入れてください。");
     EXPECT_EQ(JapaneseErrorText(TRangeError("more than 7681 result lines")),

@@ -6,6 +6,7 @@
 
 #include "arith/ZelkaErrors.h"
 #include "catalogue/Limits.h"
+#include "texts/AnswerTexts.h"
 #include "texts/DigitsText.h"
 #include "texts/WindowTexts.h"
 
@@ -43,9 +44,9 @@ std::string JapaneseErrorText(const std::exception& error)
     if (const auto* bound = dynamic_cast<const TBoundRangeError*>(&error))
         return RangeErrorText(BoundBoxName(bound->Bound), bound->Value, bound->MinValue, bound->MaxValue);
     if (dynamic_cast<const TIntegerOverflowError*>(&error))
-        return "整数のオーバーフロー：計算の途中の値が32ビットの整数に収まりません。";
+        return "整数のオーバーフロー：" + std::string(OverflowText) + "。";
     if (dynamic_cast<const TDivisionByZeroError*>(&error))
-        return "0 による除算：分母が 0 になりました。";
+        return "計算エラー：" + std::string(DivisionByZeroText) + "。";
     if (dynamic_cast<const TDigitsTextError*>(&error))
         return "数字エラー：0～9 の数字を４つ続けて入れてください。";
     // Nothing else is raised by the front ends' own calls; the original text helps whoever reports it.

@@ -15,6 +15,8 @@ inline constexpr std::string_view UnsolvableText = "解なし";
 inline constexpr std::array<std::string_view, 5> HintCaptions = {
     "解があるか", "式の数", "式の形", "最初の計算", "式",
 };
+// Between a hint's caption and its text on one line.
+inline constexpr std::string_view HintSeparator = "：";
 // What stands for each digit in the line's shape.
 inline constexpr std::string_view HiddenDigitText = "□";
 

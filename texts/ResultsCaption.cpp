@@ -17,6 +17,11 @@ std::string RangeText(std::int32_t min, std::int32_t max)
 
 }  // namespace
 
+std::string LinesCountText(std::int32_t lines)
+{
+    return "式 " + std::to_string(lines) + " 個";
+}
+
 std::string ResultsCaption(const TSearchRequest& request, const TAnswerCounts& counts)
 {
     std::string caption;
@@ -31,7 +36,7 @@ std::string ResultsCaption(const TSearchRequest& request, const TAnswerCounts& c
     caption += Gap;
     if (counts.Lines == 0)
         return caption += NoExpressionsText;
-    return caption += "式 " + std::to_string(counts.Lines) + " 個（本質的に異なる答え " +
+    return caption += LinesCountText(counts.Lines) + "（本質的に異なる答え " +
                       std::to_string(counts.Distinct) + " 通り）";
 }
 

@@ -15,6 +15,9 @@ inline constexpr std::string_view NoExpressionsText = "式はありません";
 // How the survey's caption names the sets it covers.
 inline constexpr std::string_view AllDigitSetsText = "すべての４つの数字";
 
+// How many lines a search listed: 「式 2 個」.
+std::string LinesCountText(std::int32_t lines);
+
 // The caption of the request's search, as UTF-8: the digits, the ticket rule's name under
 // that rule, the range, then the lines and the essentially different answers among
 // them, or NoExpressionsText; such as 「1357　10～10　式 2 個（本質的に異なる答え 2 通り）」.
