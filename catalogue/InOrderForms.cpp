@@ -7,10 +7,10 @@
 #include <bitset>
 #include <map>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "catalogue/DigitSets.h"
+#include "catalogue/FunctionFingerprint.h"
 
 namespace zelka {
 
@@ -46,58 +46,17 @@ const TFormTexts& Forms()
     return forms;
 }
 
-// Two forms are one function when they agree at points where the letters take values that
-// no coincidence would make agree: numbers modulo a large prime, at a few fixed points. (The
-// rational functions of four operations on four letters that differ, differ at almost every
-// point, and so at one of these.) A point where a form divides by zero counts as a value of
-// its own.
-constexpr std::uint64_t Prime = 2'147'483'647;  // 2^31 - 1
-constexpr std::uint64_t Undefined = Prime;  // no residue
-
-// The inverse of x modulo Prime, 0 < x < Prime, by the extended Euclidean algorithm: a few
-// dozen steps, where Fermat's x^(p - 2) takes sixty multiplications.
-std::uint64_t Inverse(std::uint64_t x)
-{
-    std::int64_t r0 = Prime, r1 = static_cast<std::int64_t>(x), t0 = 0, t1 = 1;
-    while (r1 != 0) {
-        const std::int64_t q = r0 / r1;
-        std::tie(r0, r1) = std::make_tuple(r1, r0 - q * r1);
-        std::tie(t0, t1) = std::make_tuple(t1, t0 - q * t1);
-    }
-    return static_cast<std::uint64_t>(t0 < 0 ? t0 + static_cast<std::int64_t>(Prime) : t0);
-}
-
-std::uint64_t ApplyModulo(char op, std::uint64_t l, std::uint64_t r)
-{
-    if (l == Undefined || r == Undefined)
-        return Undefined;
-    switch (op) {
-    case '+': return (l + r) % Prime;
-    case '-': return (l + Prime - r) % Prime;
-    case '*': return l * r % Prime;
-    default: return r == 0 ? Undefined : l * Inverse(r) % Prime;
-    }
-}
-
 }  // namespace
 
+// Two forms are one function when their fingerprints are equal: values at points where no
+// coincidence would make them agree (FunctionFingerprint.h), a point where a form divides by
+// zero counting as a value of its own.
 std::vector<std::uint16_t> FindInOrderFunctions()
 {
-    constexpr std::array<std::array<std::uint64_t, 4>, 4> Points = {{
-        {1'000'003, 7'654'321, 123'456'791, 998'244'353},
-        {31'415'926, 27'182'818, 14'142'135, 17'320'508},
-        {2'718'281'829, 161'803'398, 57'721'566, 1'234'567'891},
-        {99'991, 424'242'421, 868'686'869, 2'000'000'011},
-    }};
-    std::map<std::array<std::uint64_t, Points.size()>, std::uint16_t> firstOfValues;
+    std::map<TFingerprint, std::uint16_t> firstOfFingerprint;
     std::vector<std::uint16_t> functionOf(InOrderFormCount);
-    for (std::size_t form = 0; form < InOrderFormCount; ++form) {
-        std::array<std::uint64_t, Points.size()> values{};
-        for (std::size_t point = 0; point < Points.size(); ++point)
-            values[point] = ReadTemplate<std::uint64_t>(
-                Forms().Views[form], [&](std::size_t letter) { return Points[point][letter] % Prime; }, ApplyModulo);
-        functionOf[form] = firstOfValues.emplace(values, static_cast<std::uint16_t>(form)).first->second;
-    }
+    for (std::size_t form = 0; form < InOrderFormCount; ++form)
+        functionOf[form] = firstOfFingerprint.emplace(FingerprintOf(Forms().Views[form]), static_cast<std::uint16_t>(form)).first->second;
     return functionOf;
 }
 

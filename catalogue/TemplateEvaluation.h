@@ -40,14 +40,15 @@ constexpr std::string_view OperatorSymbolText(char op)
 // Raises TRangeError for template t, saying what is wrong with it.
 [[noreturn]] void RaiseBadTemplate(std::string_view t, std::string_view problem);
 
-// Reads a template's postfix text: the one parser of templates, for evaluation, rendering and
-// the catalogue's tables. Each letter A to D becomes letterValue(0 to 3) on a stack of four,
-// and any other character c replaces the two values on top by combine(c, left, right).
-// Returns the one value left. Raises TRangeError for a letter other than A to D, a stack of
-// more than four values, an operator lacking an operand, and a text that is not one complete
-// expression with at least one operator.
+// Reads a template's postfix text: the one parser of templates, for evaluation, rendering,
+// fingerprints (FunctionFingerprint.h) and the catalogue's tables. Each letter A to D becomes
+// letterValue(0 to 3) on a stack of four, and any other character c replaces the two values
+// on top by combine(c, left, right). Returns the one value left. Raises TRangeError for a
+// letter other than A to D, a stack of more than four values, an operator lacking an operand,
+// and a text that is not one complete expression with at least one operator. constexpr, so
+// that the compiler can work out tables from templates.
 template <typename TValue, typename TLetterValue, typename TCombine>
-TValue ReadTemplate(std::string_view t, TLetterValue letterValue, TCombine combine)
+constexpr TValue ReadTemplate(std::string_view t, TLetterValue letterValue, TCombine combine)
 {
     std::array<TValue, 4> stack{};
     std::size_t count = 0;

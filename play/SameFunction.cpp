@@ -1,125 +1,49 @@
-// Tells two forms' functions apart by their values at two fixed points, computed modulo the
-// prime 2^61 − 1. Two forms over A to D, each letter once, are rational functions; when they
-// differ (beyond sign), they agree at a point chosen independently of them with probability
-// below 6 / 2^61 (their degrees are at most 3), so two points never confuse any of the 7680
-// forms, as the tests confirm for all of them. Modular values need no fractions, cannot
-// overflow and never divide by zero at these points.
+// Names a form by the catalogue's template of the same absolute value, their fingerprints
+// (FunctionFingerprint.h) made equal up to one sign; the templates' are worked out by the
+// compiler.
 #include "play/SameFunction.h"
 
 #include <array>
 #include <cstdint>
-#include <utility>
+#include <string>
 
 #include "arith/ZelkaErrors.h"
-#include "catalogue/TemplateEvaluation.h"
+#include "catalogue/FunctionFingerprint.h"
 #include "catalogue/Templates.h"
 
 namespace zelka {
 
 namespace {
 
-// GCC and Clang's 128-bit integer, for products of two 61-bit numbers.
-__extension__ using TWide = unsigned __int128;
-
-constexpr std::uint64_t Prime = (std::uint64_t{1} << 61) - 1;
-
-constexpr std::uint64_t Reduced(TWide x)
+// -residue, UndefinedResidue staying itself.
+constexpr std::uint64_t Negated(std::uint64_t residue)
 {
-    const std::uint64_t folded = static_cast<std::uint64_t>(x & Prime) + static_cast<std::uint64_t>(x >> 61);
-    return folded >= Prime ? folded - Prime : folded;
+    return residue == 0 || residue == UndefinedResidue ? residue : FingerprintPrime - residue;
 }
 
-constexpr std::uint64_t Multiply(std::uint64_t a, std::uint64_t b)
+// The fingerprint of values, given the inverse of their DenominatorProduct, up to one sign for
+// all points: the first residue made the smaller of itself and its negation.
+constexpr TFingerprint SignatureFrom(const TPointValues& values, std::uint64_t inverseOfDenominators)
 {
-    return Reduced(static_cast<TWide>(a) * b);
-}
-
-constexpr std::uint64_t Inverse(std::uint64_t a)
-{
-    // a^(p − 2) by squaring.
-    std::uint64_t result = 1;
-    for (std::uint64_t exponent = Prime - 2; exponent != 0; exponent >>= 1) {
-        if (exponent & 1)
-            result = Multiply(result, a);
-        a = Multiply(a, a);
-    }
-    return result;
-}
-
-// A value as a fraction, numerator over denominator, both modulo Prime: no inverse is taken
-// until the end.
-struct TModular {
-    std::uint64_t Num = 0;
-    std::uint64_t Den = 1;
-};
-
-constexpr TModular Combine(char op, const TModular& L, const TModular& R)
-{
-    switch (op) {
-    case '+': return {Reduced(static_cast<TWide>(Multiply(L.Num, R.Den)) + Multiply(R.Num, L.Den)), Multiply(L.Den, R.Den)};
-    case '-': return {Reduced(static_cast<TWide>(Multiply(L.Num, R.Den)) + Prime - Multiply(R.Num, L.Den)), Multiply(L.Den, R.Den)};
-    case '*': return {Multiply(L.Num, R.Num), Multiply(L.Den, R.Den)};
-    case '/': return {Multiply(L.Num, R.Den), Multiply(L.Den, R.Num)};
-    default: throw TRangeError(std::string("form: '") + op + "' is not one of + - * /");
-    }
-}
-
-// The values of A to D at the two points: fixed, far from any small number.
-constexpr std::array<std::array<std::uint64_t, 4>, 2> Points = {{
-    {0x1D3A8C5F2B7E4960 % Prime, 0x0B6E1F9A4C3D2871 % Prime, 0x17F2C4E8A9B35D06 % Prime, 0x0E59A3D17C6B8F24 % Prime},
-    {0x12C7F0B3E58A4D69 % Prime, 0x1A4E6B2D90F3C578 % Prime, 0x06D9B1C3A7E52F4B % Prime, 0x1F08E7A5C2D4B396 % Prime},
-}};
-
-using TSignature = std::pair<std::uint64_t, std::uint64_t>;
-
-// The value of form, checked beforehand (CheckForm), at one point.
-constexpr TModular ValueAt(std::string_view form, const std::array<std::uint64_t, 4>& point)
-{
-    std::array<TModular, 4> stack{};
-    std::size_t count = 0;
-    for (const char c : form) {
-        if (IsTemplateLetter(c)) {
-            stack[count++] = {point[static_cast<std::size_t>(c - 'A')], 1};
-        } else {
-            stack[count - 2] = Combine(c, stack[count - 2], stack[count - 1]);
-            --count;
-        }
-    }
-    return stack[0];
-}
-
-// The signature of values first and second at the two points, given 1 / (their denominators'
-// product): both values, up to one sign for both, the first made the smaller of itself and
-// its negation.
-constexpr TSignature SignatureFrom(const TModular& first, const TModular& second, std::uint64_t inverse)
-{
-    std::uint64_t v0 = Multiply(Multiply(first.Num, second.Den), inverse);
-    std::uint64_t v1 = Multiply(Multiply(second.Num, first.Den), inverse);
-    if (v0 > Prime - v0) {
-        v0 = Prime - v0;
-        v1 = v1 == 0 ? 0 : Prime - v1;
-    }
-    return {v0, v1};
-}
-
-TSignature SignatureOf(std::string_view form)
-{
-    const TModular first = ValueAt(form, Points[0]), second = ValueAt(form, Points[1]);
-    return SignatureFrom(first, second, Inverse(Multiply(first.Den, second.Den)));
+    TFingerprint signature = FingerprintFrom(values, inverseOfDenominators);
+    if (Negated(signature[0]) < signature[0])
+        for (std::uint64_t& residue : signature)
+            residue = Negated(residue);
+    return signature;
 }
 
 struct TSignatureEntry {
-    TSignature Signature;
+    TFingerprint Signature{};
     std::size_t StoredIndex = 0;  // 0 for an empty slot
 };
 
 // A hash table of the templates' signatures, open addressing with linear probing; the first
-// value is uniform enough for its low bits to be the hash.
+// residue is uniform enough for its low bits to be the hash.
 constexpr std::size_t SlotCount = 2048;
 
-constexpr std::size_t SlotOf(const TSignature& signature)
+constexpr std::size_t SlotOf(const TFingerprint& signature)
 {
-    return static_cast<std::size_t>(signature.first) % SlotCount;
+    return static_cast<std::size_t>(signature[0]) % SlotCount;
 }
 
 // Every template's signature in its slot. One inverse serves all the templates (Montgomery's
@@ -128,20 +52,19 @@ constexpr std::size_t SlotOf(const TSignature& signature)
 using TSignatureTable = std::array<TSignatureEntry, SlotCount>;
 constexpr TSignatureTable MakeTemplateSignatures()
 {
-    std::array<std::array<TModular, 2>, TemplateCount> values{};
-    std::array<std::uint64_t, TemplateCount> products{};  // of the denominators' products so far
+    std::array<TPointValues, TemplateCount> values{};
+    std::array<std::uint64_t, TemplateCount> products{};  // of the denominators so far
     std::uint64_t product = 1;
     for (std::size_t k = 0; k < TemplateCount; ++k) {
-        values[k] = {ValueAt(Templates[k], Points[0]), ValueAt(Templates[k], Points[1])};
+        values[k] = ValuesAtFingerprintPoints(Templates[k]);
         products[k] = product;
-        product = Multiply(product, Multiply(values[k][0].Den, values[k][1].Den));
+        product = ModularProduct(product, DenominatorProduct(values[k]));
     }
     std::array<TSignatureEntry, SlotCount> slots{};
-    std::uint64_t inverse = Inverse(product);  // 1 / (the denominators of templates 0 to k)
+    std::uint64_t inverse = ModularInverse(product);  // 1 / (the denominators of templates 0 to k)
     for (std::size_t k = TemplateCount; k-- > 0;) {
-        const std::uint64_t denominators = Multiply(values[k][0].Den, values[k][1].Den);
-        const TSignature signature = SignatureFrom(values[k][0], values[k][1], Multiply(inverse, products[k]));
-        inverse = Multiply(inverse, denominators);
+        const TFingerprint signature = SignatureFrom(values[k], ModularProduct(inverse, products[k]));
+        inverse = ModularProduct(inverse, DenominatorProduct(values[k]));
         std::size_t slot = SlotOf(signature);
         while (slots[slot].StoredIndex != 0)
             slot = (slot + 1) % SlotCount;
@@ -167,22 +90,14 @@ const TSignatureTable& TemplateSignatures()
 }
 #endif
 
-// Raises TRangeError unless form is postfix over A to D, each once, and three of "+-*/".
-void CheckForm(std::string_view form)
+// Raises TRangeError unless each of A to D appears in form once; ReadTemplate checks the rest.
+void CheckLettersOnce(std::string_view form)
 {
     std::array<int, 4> uses{};
-    std::size_t count = 0;
-    for (const char c : form) {
-        if (IsTemplateLetter(c)) {
+    for (const char c : form)
+        if (IsTemplateLetter(c))
             ++uses[static_cast<std::size_t>(c - 'A')];
-            ++count;
-        } else if (std::string_view("+-*/").find(c) == std::string_view::npos || count < 2) {
-            throw TRangeError("form '" + std::string(form) + "' is not postfix over A to D and + - * /");
-        } else {
-            --count;
-        }
-    }
-    if (uses != std::array<int, 4>{1, 1, 1, 1} || count != 1)
+    if (uses != std::array<int, 4>{1, 1, 1, 1})
         throw TRangeError("form '" + std::string(form) + "' does not use each of A to D once");
 }
 
@@ -190,8 +105,9 @@ void CheckForm(std::string_view form)
 
 std::size_t SameFunctionTemplate(std::string_view form)
 {
-    CheckForm(form);
-    const TSignature signature = SignatureOf(form);
+    CheckLettersOnce(form);
+    const TPointValues values = ValuesAtFingerprintPoints(form);
+    const TFingerprint signature = SignatureFrom(values, ModularInverse(DenominatorProduct(values)));
     const TSignatureTable& slots = TemplateSignatures();
     for (std::size_t slot = SlotOf(signature); slots[slot].StoredIndex != 0; slot = (slot + 1) % SlotCount)
         if (slots[slot].Signature == signature)

@@ -68,5 +68,12 @@ TEST(SameFunctionTest, FormsThatDoNotUseEachLetterOnceRaise)
         EXPECT_THROW(SameFunctionTemplate(form), TRangeError) << form;
 }
 
+// Each letter once, but not one postfix expression over "+-*/".
+TEST(SameFunctionTest, FormsThatAreNotExpressionsRaise)
+{
+    for (const std::string_view form : {"AB%C+D+", "AB+C+D", "AB+C+D++", "ABCD++", "+AB+C+D", "AB+C+D+a", "AB+C+D/ ", "AB+C+D+-"})
+        EXPECT_THROW(SameFunctionTemplate(form), TRangeError) << form;
+}
+
 }  // namespace
 }  // namespace zelka

@@ -1,10 +1,14 @@
-// Tests of ApplyOperator, EvaluateTemplate, RenderTemplate and OperatorSymbol.
+// Tests of ApplyOperator, EvaluateTemplate, RenderTemplate, OperatorSymbol and templates'
+// fingerprints.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
+#include <set>
 #include <string>
 
 #include "arith/ZelkaErrors.h"
+#include "catalogue/FunctionFingerprint.h"
 #include "catalogue/TemplateEvaluation.h"
 #include "catalogue/Templates.h"
 
@@ -185,6 +189,75 @@ TEST(EvaluateTemplateTest, SignedValueKeepsTheSignTheAbsoluteValueDrops)
         EXPECT_EQ(signedValue, c.signedValue) << c.t;
         EXPECT_EQ(absolute, (TFraction{c.signedValue.Num < 0 ? -c.signedValue.Num : c.signedValue.Num, c.signedValue.Den})) << c.t;
     }
+}
+
+// The parser and the fingerprint are constexpr: tables can be worked out by the compiler.
+static_assert(FingerprintOf("AB+C*") == FingerprintOf("CBA+*"));
+static_assert(FingerprintOf("AB-") != FingerprintOf("BA-"));
+
+TEST(FunctionFingerprintTest, OneFunctionExactlyWhenTheFingerprintsAreEqual)
+{
+    struct TCase {
+        std::string_view first, second;
+        bool oneFunction;
+    };
+    const TCase cases[] = {
+        {"AB+", "BA+", true},
+        {"AB-", "BA-", false},           // one is the other's negation
+        {"AB/", "BA/", false},
+        {"AB/C/", "ABC*/", true},
+        {"AB*CD*+", "DC*BA*+", true},
+        {"AB-C*", "AC*BC*-", true},      // distributed
+        {"AB+C/", "AC/BC/+", true},
+        {"AB+C+D+", "AB+C+D-", false},
+        {"AB+C+D*", "AB+C*D+", false},
+        {"AA-B/", "BB-", true},          // 0 where defined
+        {"BAA-/", "CDD-/", true},        // nowhere defined
+        {"BAA-/", "AA-", false},         // a division by zero is not the value 0
+        {"BAAA-//", "BAA-/", true},      // dividing by a value that divides by zero does too
+        {"AA-AA-/", "BAA-/", true},      // 0 ÷ 0
+        {"AAA-/B+", "BAA-/", true},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(FingerprintOf(c.first) == FingerprintOf(c.second), c.oneFunction) << c.first << " " << c.second;
+}
+
+// Each entry is the value at its point: the operation's inverse, applied to it, gives A.
+TEST(FunctionFingerprintTest, EntriesAreTheValuesAtThePoints)
+{
+    const auto sum = [](std::uint64_t x, std::uint64_t y) { return (x + y) % FingerprintPrime; };
+    const TFingerprint difference = FingerprintOf("AB-"), quotient = FingerprintOf("AB/"), product = FingerprintOf("AB*"),
+                       nested = FingerprintOf("AB/C/"), total = FingerprintOf("AB+");
+    for (std::size_t point = 0; point < FingerprintPointCount; ++point) {
+        const std::uint64_t a = FingerprintPoints[point][0], b = FingerprintPoints[point][1], c = FingerprintPoints[point][2];
+        EXPECT_EQ(sum(difference[point], b), a) << point;
+        EXPECT_EQ(ModularProduct(quotient[point], b), a) << point;
+        EXPECT_EQ(ModularProduct(product[point], ModularInverse(b)), a) << point;
+        EXPECT_EQ(ModularProduct(ModularProduct(nested[point], c), b), a) << point;
+        EXPECT_EQ(total[point], sum(a, b)) << point;
+        EXPECT_EQ(ModularProduct(ModularInverse(b), b), 1u) << point;
+    }
+    EXPECT_EQ(FingerprintOf("BAA-/"), (TFingerprint{UndefinedResidue, UndefinedResidue}));
+    EXPECT_EQ(FingerprintOf("AA-B*"), (TFingerprint{0, 0}));
+}
+
+// The catalogue's templates are 733 functions, defined at the points.
+TEST(FunctionFingerprintTest, TemplatesHaveDistinctDefinedFingerprints)
+{
+    std::set<TFingerprint> fingerprints;
+    for (const std::string_view t : Templates) {
+        const TFingerprint fingerprint = FingerprintOf(t);
+        for (const std::uint64_t residue : fingerprint)
+            EXPECT_LT(residue, FingerprintPrime) << t;
+        fingerprints.insert(fingerprint);
+    }
+    EXPECT_EQ(fingerprints.size(), Templates.size());
+}
+
+TEST(FunctionFingerprintTest, MalformedTemplatesRaiseRangeErrors)
+{
+    for (const char* t : {"AB%C+D+", "AE+", "Ab+", "ABCDA++++", "A+", "+", "", "AB", "A", "ABCD+"})
+        EXPECT_THROW(FingerprintOf(t), TRangeError) << t;
 }
 
 }  // namespace
