@@ -83,23 +83,23 @@ void EvaluateRunPortable(const TCatalogueNode* nodes, const TLaneValue* v, std::
 // The roots from begin to end, each computed and tested; see MarkVisitChunk.
 template <char Op>
 void MarkRunPortable(const TSharedNodeCatalogue& catalogue, const TLaneValue* v, std::size_t begin, std::size_t end,
-                     std::int32_t value, TLaneMask* masks, TLaneMask* nextMasks)
+                     std::int32_t value, TLaneByteMask* masks, TLaneByteMask* nextMasks)
 {
     const TCatalogueNode* nodes = catalogue.NodeList().data();
     const std::uint32_t times = static_cast<std::uint16_t>(value);
     for (std::size_t node = begin; node < end; ++node) {
         TLaneValue x;
         CombinePortable<Op>(v[nodes[node].Left], v[nodes[node].Right], x);
-        TLaneMask mask = 0, nextMask = 0;
+        TLaneByteMask mask = 0, nextMask = 0;
         for (std::size_t lane = 0; lane < LaneCount; ++lane) {
             const std::int16_t target = Lane(Bits(x.Den[lane]) * times);
             const std::int16_t nextTarget = Lane(Bits(target) + Bits(x.Den[lane]));
             const bool equal = x.Num[lane] == target || x.Num[lane] == Lane(0u - Bits(target));
             const bool nextEqual = x.Num[lane] == nextTarget || x.Num[lane] == Lane(0u - Bits(nextTarget));
             if (equal && x.Den[lane] != 0)
-                mask |= LaneBits(lane);
+                mask |= LaneByteMaskOf(lane);
             if (nextEqual && x.Den[lane] != 0)
-                nextMask |= LaneBits(lane);
+                nextMask |= LaneByteMaskOf(lane);
         }
         const std::size_t visit = catalogue.VisitOfRoot(node - catalogue.FirstRoot());
         masks[visit] = mask;
@@ -111,17 +111,17 @@ void MarkRunPortable(const TSharedNodeCatalogue& catalogue, const TLaneValue* v,
 // is written at masks[k - begin].
 template <char Op>
 void MarkValueRunPortable(const TCatalogueNode* nodes, const TLaneValue* v, std::size_t begin, std::size_t end,
-                          std::int32_t value, TSearchRule rule, TLaneBits* masks)
+                          std::int32_t value, TSearchRule rule, TLaneBitMask* masks)
 {
     for (std::size_t node = begin; node < end; ++node) {
         TLaneValue x;
         CombinePortable<Op>(v[nodes[node].Left], v[nodes[node].Right], x);
-        TLaneBits mask = 0;
+        TLaneBitMask mask = 0;
         for (std::size_t lane = 0; lane < LaneCount; ++lane) {
             const std::int32_t num = x.Num[lane], den = x.Den[lane];
             const std::int32_t numerator = JudgedNumerator(num, den, rule);
             if (den != 0 && numerator == value * std::abs(den))
-                mask = static_cast<TLaneBits>(mask | 1u << lane);
+                mask = static_cast<TLaneBitMask>(mask | 1u << lane);
         }
         masks[node - begin] = mask;
     }
@@ -171,7 +171,7 @@ void EvaluateRunSse2(const TCatalogueNode* nodes, const TLaneValue* v, std::size
 
 template <char Op>
 void MarkRunSse2(const TSharedNodeCatalogue& catalogue, const TLaneValue* v, std::size_t begin, std::size_t end,
-                 std::int32_t value, TLaneMask* masks, TLaneMask* nextMasks)
+                 std::int32_t value, TLaneByteMask* masks, TLaneByteMask* nextMasks)
 {
     const TCatalogueNode* nodes = catalogue.NodeList().data();
     const std::uint16_t* visitOfRoot = catalogue.VisitsInRootOrder().data() - catalogue.FirstRoot();
@@ -179,7 +179,7 @@ void MarkRunSse2(const TSharedNodeCatalogue& catalogue, const TLaneValue* v, std
     const __m128i zero = _mm_setzero_si128();
     for (std::size_t node = begin; node < end; ++node) {
         const TLaneValue &l = v[nodes[node].Left], &r = v[nodes[node].Right];
-        TLaneMask mask = 0, nextMask = 0;
+        TLaneByteMask mask = 0, nextMask = 0;
         for (std::size_t first = 0; first < LaneCount; first += 8) {
             __m128i num, den;
             CombineSse2<Op>(Load(l.Num, first), Load(l.Den, first), Load(r.Num, first), Load(r.Den, first), num, den);
@@ -190,8 +190,8 @@ void MarkRunSse2(const TSharedNodeCatalogue& catalogue, const TLaneValue* v, std
             const __m128i nextEqual =
                 _mm_or_si128(_mm_cmpeq_epi16(num, nextTarget), _mm_cmpeq_epi16(num, _mm_sub_epi16(zero, nextTarget)));
             // Each lane's all-ones or zero gives its two bytes' top bits.
-            mask |= static_cast<TLaneMask>(_mm_movemask_epi8(_mm_andnot_si128(undefined, equal))) << (2 * first);
-            nextMask |= static_cast<TLaneMask>(_mm_movemask_epi8(_mm_andnot_si128(undefined, nextEqual))) << (2 * first);
+            mask |= static_cast<TLaneByteMask>(_mm_movemask_epi8(_mm_andnot_si128(undefined, equal))) << (2 * first);
+            nextMask |= static_cast<TLaneByteMask>(_mm_movemask_epi8(_mm_andnot_si128(undefined, nextEqual))) << (2 * first);
         }
         masks[visitOfRoot[node]] = mask;
         nextMasks[visitOfRoot[node]] = nextMask;
@@ -200,7 +200,7 @@ void MarkRunSse2(const TSharedNodeCatalogue& catalogue, const TLaneValue* v, std
 
 template <char Op>
 void MarkValueRunSse2(const TCatalogueNode* nodes, const TLaneValue* v, std::size_t begin, std::size_t end,
-                      std::int32_t value, TSearchRule rule, TLaneBits* masks)
+                      std::int32_t value, TSearchRule rule, TLaneBitMask* masks)
 {
     const __m128i times = _mm_set1_epi16(static_cast<std::int16_t>(value));
     const __m128i zero = _mm_setzero_si128();
@@ -226,7 +226,7 @@ void MarkValueRunSse2(const TCatalogueNode* nodes, const TLaneValue* v, std::siz
             passed[half] = _mm_andnot_si128(_mm_cmpeq_epi16(den, zero), equal);
         }
         // All-ones or zero in each 16-bit lane, packed to a byte each: one bit a lane.
-        masks[node - begin] = static_cast<TLaneBits>(_mm_movemask_epi8(_mm_packs_epi16(passed[0], passed[1])));
+        masks[node - begin] = static_cast<TLaneBitMask>(_mm_movemask_epi8(_mm_packs_epi16(passed[0], passed[1])));
     }
 }
 
@@ -267,7 +267,7 @@ __attribute__((target("avx2"))) void EvaluateRunAvx2(const TCatalogueNode* nodes
 template <char Op>
 __attribute__((target("avx2"))) void MarkRunAvx2(const TSharedNodeCatalogue& catalogue, const TLaneValue* v,
                                                  std::size_t begin, std::size_t end, std::int32_t value,
-                                                 TLaneMask* masks, TLaneMask* nextMasks)
+                                                 TLaneByteMask* masks, TLaneByteMask* nextMasks)
 {
     const TCatalogueNode* nodes = catalogue.NodeList().data();
     const std::uint16_t* visitOfRoot = catalogue.VisitsInRootOrder().data() - catalogue.FirstRoot();
@@ -283,15 +283,15 @@ __attribute__((target("avx2"))) void MarkRunAvx2(const TSharedNodeCatalogue& cat
         const __m256i nextTarget = _mm256_add_epi16(target, den);
         const __m256i equal = _mm256_cmpeq_epi16(absNum, _mm256_abs_epi16(target));
         const __m256i nextEqual = _mm256_cmpeq_epi16(absNum, _mm256_abs_epi16(nextTarget));
-        masks[visitOfRoot[node]] = static_cast<TLaneMask>(_mm256_movemask_epi8(_mm256_andnot_si256(undefined, equal)));
-        nextMasks[visitOfRoot[node]] = static_cast<TLaneMask>(_mm256_movemask_epi8(_mm256_andnot_si256(undefined, nextEqual)));
+        masks[visitOfRoot[node]] = static_cast<TLaneByteMask>(_mm256_movemask_epi8(_mm256_andnot_si256(undefined, equal)));
+        nextMasks[visitOfRoot[node]] = static_cast<TLaneByteMask>(_mm256_movemask_epi8(_mm256_andnot_si256(undefined, nextEqual)));
     }
 }
 
 template <char Op>
 __attribute__((target("avx2"))) void MarkValueRunAvx2(const TCatalogueNode* nodes, const TLaneValue* v,
                                                       std::size_t begin, std::size_t end, std::int32_t value,
-                                                      TSearchRule rule, TLaneBits* masks)
+                                                      TSearchRule rule, TLaneBitMask* masks)
 {
     const __m256i times = _mm256_set1_epi16(static_cast<std::int16_t>(value));
     const __m256i zero = _mm256_setzero_si256();
@@ -311,7 +311,7 @@ __attribute__((target("avx2"))) void MarkValueRunAvx2(const TCatalogueNode* node
         // quarters 0 and 1, lanes 8 to 15 in 2 and 3; quarters 0 and 2 brought together give
         // one bit a lane.
         const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packs_epi16(passed, passed), 0b00'00'10'00);
-        masks[node - begin] = static_cast<TLaneBits>(_mm256_movemask_epi8(bytes));
+        masks[node - begin] = static_cast<TLaneBitMask>(_mm256_movemask_epi8(bytes));
     }
 }
 
@@ -398,11 +398,11 @@ void EvaluateLaneNodes(TLaneKernel kernel, const TSharedNodeCatalogue& catalogue
 }
 
 void MarkVisitChunk(TLaneKernel kernel, const TSharedNodeCatalogue& catalogue, const TLaneValues& values, std::int32_t value,
-                    std::size_t chunk, std::span<TLaneMask> masks, std::span<TLaneMask> nextMasks)
+                    std::size_t chunk, std::span<TLaneByteMask> masks, std::span<TLaneByteMask> nextMasks)
 {
     const TLaneValue* v = values.data();
-    TLaneMask* m = masks.data();
-    TLaneMask* n = nextMasks.data();
+    TLaneByteMask* m = masks.data();
+    TLaneByteMask* n = nextMasks.data();
     ForEachRun(catalogue.ChunkSegmentList(chunk), [&](auto op, std::size_t begin, std::size_t end) {
         constexpr char Op = decltype(op)::value;
         switch (kernel) {
@@ -418,7 +418,7 @@ void MarkVisitChunk(TLaneKernel kernel, const TSharedNodeCatalogue& catalogue, c
 }
 
 void MarkRootsOfValue(TLaneKernel kernel, const TSharedNodeCatalogue& catalogue, const TLaneValues& values,
-                      std::int32_t value, TSearchRule rule, std::span<TLaneBits> rootMasks)
+                      std::int32_t value, TSearchRule rule, std::span<TLaneBitMask> rootMasks)
 {
     const TCatalogueNode* nodes = catalogue.NodeList().data();
     const TLaneValue* v = values.data();
@@ -427,7 +427,7 @@ void MarkRootsOfValue(TLaneKernel kernel, const TSharedNodeCatalogue& catalogue,
                                     [&](const TCatalogueSegment& s) { return s.Begin >= catalogue.FirstRoot(); });
     ForEachRun(std::span(roots, segments.end()), [&](auto op, std::size_t begin, std::size_t end) {
         constexpr char Op = decltype(op)::value;
-        TLaneBits* masks = rootMasks.data() + (begin - catalogue.FirstRoot());
+        TLaneBitMask* masks = rootMasks.data() + (begin - catalogue.FirstRoot());
         switch (kernel) {
 #if defined(__SSE2__)
         case TLaneKernel::Sse2: return MarkValueRunSse2<Op>(nodes, v, begin, end, value, rule, masks);

@@ -2,9 +2,11 @@
 // the test of every template against one value: the survey's fast path.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -16,13 +18,24 @@ namespace zelka {
 inline constexpr std::size_t LaneCount = 16;
 // Two bits for each lane, both set or both clear: lane i is bits 2i and 2i + 1, as the
 // processor's byte masks of 16-bit lanes come.
-using TLaneMask = std::uint32_t;
+using TLaneByteMask = std::uint32_t;
 
-constexpr TLaneMask LaneBits(std::size_t lane)
+constexpr TLaneByteMask LaneByteMaskOf(std::size_t lane)
 {
-    return TLaneMask{3} << (2 * lane);
+    return TLaneByteMask{3} << (2 * lane);
 }
 using TLaneDigitSets = std::array<TDigitSet, LaneCount>;
+
+// The batch of the laneCount sets digitsOf(first) on, side by side; the spare lanes past them
+// repeat the last, so that every lane evaluates a set that exists.
+template <typename TDigitsOf>
+TLaneDigitSets LaneBatch(std::size_t first, std::size_t laneCount, TDigitsOf digitsOf)
+{
+    TLaneDigitSets batch;
+    for (std::size_t lane = 0; lane < LaneCount; ++lane)
+        batch[lane] = digitsOf(first + std::min(lane, laneCount - 1));
+    return batch;
+}
 
 // One node's unreduced value (a TUnreducedFraction) in every lane. 16 bits hold it exactly: over
 // digits 0 to 9 no numerator or denominator exceeds 6561 in absolute value, and the
@@ -58,16 +71,25 @@ void EvaluateLaneNodes(TLaneKernel kernel, const TSharedNodeCatalogue& catalogue
                        std::size_t first, std::span<TLaneValue> out);
 
 // For the templates visited in chunk (visits chunk * VisitChunkSize onwards, at most
-// VisitChunkSize of them): masks[visit] := the LaneBits of each lane where the template may
+// VisitChunkSize of them): masks[visit] := the LaneByteMaskOf each lane where the template may
 // be defined with absolute value value: set in every lane where it is, and rarely in one
 // where it is not (the test works modulo 2^16), so a set bit needs LaneValueIs. nextMasks
 // the same for value + 1: the second test costs little beside computing the roots' values.
 // Both hold at least TemplateCount() entries.
 void MarkVisitChunk(TLaneKernel kernel, const TSharedNodeCatalogue& catalogue, const TLaneValues& values, std::int32_t value,
-                    std::size_t chunk, std::span<TLaneMask> masks, std::span<TLaneMask> nextMasks);
+                    std::size_t chunk, std::span<TLaneByteMask> masks, std::span<TLaneByteMask> nextMasks);
 
 // One bit for each lane: lane i is bit i.
-using TLaneBits = std::uint16_t;
+using TLaneBitMask = std::uint16_t;
+
+// Four masks read as one 64-bit word, mask k in bits 16k to 16k + 15 (little-endian, as x86-64
+// and WebAssembly are), so that four empty ones are passed over at once.
+inline std::uint64_t FourMasksWord(const TLaneBitMask* four)
+{
+    std::uint64_t word;
+    std::memcpy(&word, four, sizeof word);
+    return word;
+}
 
 // For every root: rootMasks[root] := the bits of exactly the lanes where the root is defined
 // with value value itself (rule) or with absolute value value, for a value from
@@ -75,7 +97,7 @@ using TLaneBits = std::uint16_t;
 // denominator is taken in 32. The roots are computed as they are tested, never stored: the
 // tables' test at one value. rootMasks holds TemplateCount() entries.
 void MarkRootsOfValue(TLaneKernel kernel, const TSharedNodeCatalogue& catalogue, const TLaneValues& values,
-                      std::int32_t value, TSearchRule rule, std::span<TLaneBits> rootMasks);
+                      std::int32_t value, TSearchRule rule, std::span<TLaneBitMask> rootMasks);
 
 // Root root's value in lane, exactly as TSharedNodeCatalogue::Evaluate gives it.
 TUnreducedFraction LaneRootValue(const TSharedNodeCatalogue& catalogue, const TLaneValues& values, std::size_t root,

@@ -187,11 +187,11 @@ namespace {
 
 [[gnu::always_inline]] inline void MarkLaneRootsInRangeLoop(std::span<const TLaneValue> rootValues, std::int32_t min,
                                                             std::int32_t max, TSearchRule rule,
-                                                            std::span<TLaneFlags> inRange,
+                                                            std::span<TLaneFlagArray> inRange,
                                                             std::span<std::uint8_t> anyInRange)
 {
     const TLaneValue* __restrict roots = rootValues.data();
-    TLaneFlags* __restrict flagsOf = inRange.data();
+    TLaneFlagArray* __restrict flagsOf = inRange.data();
     std::uint8_t* __restrict anyOf = anyInRange.data();
     for (std::size_t root = 0; root < rootValues.size(); ++root)
         for (std::size_t lane = 0; lane < LaneCount; ++lane) {
@@ -211,7 +211,7 @@ namespace {
 #if ZELKA_AVX2_VERSIONS
 __attribute__((target("avx2"))) void MarkLaneRootsInRangeAvx2(std::span<const TLaneValue> rootValues,
                                                               std::int32_t min, std::int32_t max, TSearchRule rule,
-                                                              std::span<TLaneFlags> inRange,
+                                                              std::span<TLaneFlagArray> inRange,
                                                               std::span<std::uint8_t> anyInRange)
 {
     MarkLaneRootsInRangeLoop(rootValues, min, max, rule, inRange, anyInRange);
@@ -221,7 +221,7 @@ __attribute__((target("avx2"))) void MarkLaneRootsInRangeAvx2(std::span<const TL
 }  // namespace
 
 void MarkLaneRootsInRange(std::span<const TLaneValue> rootValues, std::int32_t min, std::int32_t max, TSearchRule rule,
-                          std::span<TLaneFlags> inRange, std::span<std::uint8_t> anyInRange)
+                          std::span<TLaneFlagArray> inRange, std::span<std::uint8_t> anyInRange)
 {
 #if ZELKA_AVX2_VERSIONS
     if (ProcessorHasAvx2())

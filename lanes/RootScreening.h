@@ -43,8 +43,8 @@ void PlainScreenLaneRoots(std::span<const TLaneValue> roots, std::int32_t min, s
 // where roots[k] is defined and its absolute value (or with valueItself its value), whole or
 // not, lies from min to max, tested by multiplying; anyInRange[k] := 1 when some lane's is, so
 // that most roots are passed over at once. A set flag needs the test of wholeness.
-using TLaneFlags = std::array<std::int16_t, LaneCount>;
+using TLaneFlagArray = std::array<std::int16_t, LaneCount>;
 void MarkLaneRootsInRange(std::span<const TLaneValue> roots, std::int32_t min, std::int32_t max, TSearchRule rule,
-                          std::span<TLaneFlags> inRange, std::span<std::uint8_t> anyInRange);
+                          std::span<TLaneFlagArray> inRange, std::span<std::uint8_t> anyInRange);
 
 }  // namespace zelka

@@ -60,7 +60,7 @@ void ReferenceTabulateSets(std::int32_t min, std::int32_t max, TSearchRule rule,
     TZelkaSearch search;
     const auto addRow = [&](const TDigitSet& digits) {
         search.SearchFor({digits, min, max, rule});
-        rows.push_back({digits, CountAnswers(search, digits)});
+        rows.push_back({digits, AnswerCountsOfResults(search, digits)});
     };
     if (rule == TSearchRule::Catalogue) {
         for (const TDigitSet& digits : AllDigitSets)

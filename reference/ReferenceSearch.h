@@ -16,7 +16,7 @@ void ReferenceSearchOneSet(TZelkaSearch& search, const TDigitSet& digits);
 // 715 digit sets, and a line of its first three result lines.
 void ReferenceSearchAllSets(TZelkaSearch& search, TOutputLines& lines);
 
-// What TabulateSets gives, the plain way: a search of each set or string, and CountAnswers
+// What TabulateSets gives, the plain way: a search of each set or string, and AnswerCountsOfResults
 // of its lines.
 void ReferenceTabulateSets(std::int32_t min, std::int32_t max, TSearchRule rule, std::vector<TSetRow>& rows);
 

@@ -63,17 +63,17 @@ struct TFirstLines {
 };
 
 // The lanes of one mask whose sets are still short of lines. Each lane is two bits of a
-// mask (see TLaneMask).
+// mask (see TLaneByteMask).
 constexpr std::size_t BitsPerLane = 2;
 
-std::size_t LaneCountOf(TLaneMask lanes)
+std::size_t LaneCountOf(TLaneByteMask lanes)
 {
     return static_cast<std::size_t>(std::popcount(lanes)) / BitsPerLane;
 }
 
 // The masks of four visits, read as two 64-bit words, tested at once against lanes: the
 // lanes' bits in both halves of a word stand for two visits each.
-bool NoneOfFourHas(const TLaneMask* fourMasks, TLaneMask lanes)
+bool NoneOfFourHas(const TLaneByteMask* fourMasks, TLaneByteMask lanes)
 {
     std::array<std::uint64_t, 2> four;
     std::memcpy(four.data(), fourMasks, sizeof four);
@@ -86,8 +86,8 @@ bool NoneOfFourHas(const TLaneMask* fourMasks, TLaneMask lanes)
 // The survey's scratch space, kept by the search from survey to survey.
 struct TZelkaSearch::TSurveyScratch {
     TLaneValues LaneValues;  // the nodes below the roots, for LaneCount sets
-    std::vector<TLaneMask> VisitLanes;  // MarkVisitChunk's masks of one value
-    std::vector<TLaneMask> NextVisitLanes;  // and of the next
+    std::vector<TLaneByteMask> VisitLanes;  // MarkVisitChunk's masks of one value
+    std::vector<TLaneByteMask> NextVisitLanes;  // and of the next
     std::vector<TFirstLines> FirstLines;  // of each set but the last
     std::vector<std::uint16_t> SetsToSurvey;  // in a round, by number in AllDigitSets
     std::vector<std::uint16_t> PausedSets;  // by a round
@@ -108,7 +108,7 @@ public:
         : FFound(found), FScratch(scratch)
     {
         for (std::size_t lane = 0; lane < laneCount; ++lane) {
-            FOpenLanes |= found[lane].Count < LineCount ? LaneBits(lane) : 0;
+            FOpenLanes |= found[lane].Count < LineCount ? LaneByteMaskOf(lane) : 0;
             FDigitPattern[lane] = DigitPatternOf(digitSets[lane]);
         }
         EvaluateLanes(FKernel, FCatalogue, digitSets, FScratch.LaneValues);
@@ -141,7 +141,7 @@ public:
         // against every template.
         const bool rangeTaken = !paused && value > max;
         for (std::size_t lane = 0; lane < laneCount; ++lane) {
-            const bool open = (FOpenLanes & LaneBits(lane)) != 0;
+            const bool open = (FOpenLanes & LaneByteMaskOf(lane)) != 0;
             FFound[lane].Progress = !open || rangeTaken ? TFirstLines::Found
                                     : paused            ? TFirstLines::Paused
                                                         : TFirstLines::Unfound;
@@ -153,7 +153,7 @@ private:
     // at pauseVisit instead.
     bool TakeValue(std::int32_t value, bool firstOfTwo, std::size_t firstChunk, std::size_t pauseVisit)
     {
-        const std::vector<TLaneMask>& masks = firstOfTwo ? FScratch.VisitLanes : FScratch.NextVisitLanes;
+        const std::vector<TLaneByteMask>& masks = firstOfTwo ? FScratch.VisitLanes : FScratch.NextVisitLanes;
         for (std::size_t chunk = firstChunk; chunk < ChunkCount && FOpenLanes != 0; ++chunk) {
             if (chunk * VisitChunkSize == pauseVisit && LaneCountOf(FOpenLanes) <= PausedLaneLimit)
                 return false;
@@ -169,15 +169,15 @@ private:
 
     // The visits from begin to end of value; most masks are empty in the lanes still open, so
     // they are passed over four at a time.
-    void TakeVisits(const TLaneMask* masks, std::size_t begin, std::size_t end, std::int32_t value)
+    void TakeVisits(const TLaneByteMask* masks, std::size_t begin, std::size_t end, std::int32_t value)
     {
         for (std::size_t fourth = begin; fourth < end && FOpenLanes != 0; fourth += 4) {
             if (NoneOfFourHas(masks + fourth, FOpenLanes))
                 continue;
             for (std::size_t visit = fourth; visit < std::min(fourth + 4, end); ++visit)
-                for (TLaneMask candidates = masks[visit] & FOpenLanes; candidates != 0;) {
+                for (TLaneByteMask candidates = masks[visit] & FOpenLanes; candidates != 0;) {
                     const auto lane = static_cast<std::size_t>(std::countr_zero(candidates)) / BitsPerLane;
-                    candidates &= ~LaneBits(lane);
+                    candidates &= ~LaneByteMaskOf(lane);
                     TakeVisit(visit, lane, value);
                 }
         }
@@ -194,7 +194,7 @@ private:
         found.Visit[found.Count] = static_cast<std::uint16_t>(visit);
         found.Value[found.Count] = value;
         if (++found.Count == LineCount)
-            FOpenLanes &= ~LaneBits(lane);
+            FOpenLanes &= ~LaneByteMaskOf(lane);
     }
 
     static constexpr std::size_t ChunkCount = VisitWordCount(TemplateCount) * 64 / VisitChunkSize;
@@ -204,7 +204,7 @@ private:
     const TLaneKernel FKernel = SearchLaneKernel();
     std::span<TFirstLines, LaneCount> FFound;
     TZelkaSearch::TSurveyScratch& FScratch;
-    TLaneMask FOpenLanes = 0;  // lanes that may take more lines
+    TLaneByteMask FOpenLanes = 0;  // lanes that may take more lines
     std::array<std::size_t, LaneCount> FDigitPattern{};
     std::uint64_t FMarkedChunks = 0;  // a bit for each chunk marked for this value
 };
@@ -247,9 +247,7 @@ private:
     {
         for (std::size_t first = 0; first < sets.size(); first += LaneCount) {
             const std::size_t laneCount = std::min(LaneCount, sets.size() - first);
-            TLaneDigitSets batch;
-            for (std::size_t lane = 0; lane < LaneCount; ++lane)
-                batch[lane] = AllDigitSets[sets[first + std::min(lane, laneCount - 1)]];  // spare lanes repeat the last set
+            const TLaneDigitSets batch = LaneBatch(first, laneCount, [&](std::size_t k) { return AllDigitSets[sets[k]]; });
             std::array<TFirstLines, LaneCount> found;
             for (std::size_t lane = 0; lane < laneCount; ++lane)
                 found[lane] = FScratch.FirstLines[sets[first + lane]];

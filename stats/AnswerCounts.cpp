@@ -91,7 +91,7 @@ std::int32_t DistinctAnswerCount(std::span<TAnswerKey> answers)
     return static_cast<std::int32_t>(std::unique(answers.begin(), answers.end(), same) - answers.begin());
 }
 
-TAnswerCounts CountsOfAnswers(std::int32_t lines, std::span<TAnswerKey> answers, bool everyPassesThroughFraction)
+TAnswerCounts AnswerCountsOfKeys(std::int32_t lines, std::span<TAnswerKey> answers, bool everyPassesThroughFraction)
 {
     TAnswerCounts counts;
     counts.Lines = lines;
@@ -101,7 +101,7 @@ TAnswerCounts CountsOfAnswers(std::int32_t lines, std::span<TAnswerKey> answers,
     return counts;
 }
 
-TAnswerCounts CountAnswers(const TZelkaSearch& search, const TDigitSet& digits)
+TAnswerCounts AnswerCountsOfResults(const TZelkaSearch& search, const TDigitSet& digits)
 {
     std::vector<TAnswerKey> answers;
     answers.reserve(search.FResults.Count());
@@ -111,14 +111,14 @@ TAnswerCounts CountAnswers(const TZelkaSearch& search, const TDigitSet& digits)
         answers.push_back(AnswerKeyOf(search.ResultLine(index).Template, digits, passesThroughFraction));
         everyPassesThroughFraction = everyPassesThroughFraction && passesThroughFraction;
     }
-    return CountsOfAnswers(static_cast<std::int32_t>(search.FResults.Count()), answers, everyPassesThroughFraction);
+    return AnswerCountsOfKeys(static_cast<std::int32_t>(search.FResults.Count()), answers, everyPassesThroughFraction);
 }
 
-TAnswerCounts CountAnswersOf(const TSearchRequest& request)
+TAnswerCounts AnswerCountsOf(const TSearchRequest& request)
 {
     TZelkaSearch search;
     search.SearchFor(request);
-    return CountAnswers(search, request.Digits);
+    return AnswerCountsOfResults(search, request.Digits);
 }
 
 }  // namespace zelka

@@ -68,14 +68,14 @@ std::int32_t DistinctAnswerCount(std::span<TAnswerKey> answers);
 
 // The counts of lines whose answers are answers (reordered here), when every one of them
 // passes through a value that is not a whole number or not.
-TAnswerCounts CountsOfAnswers(std::int32_t lines, std::span<TAnswerKey> answers, bool everyPassesThroughFraction);
+TAnswerCounts AnswerCountsOfKeys(std::int32_t lines, std::span<TAnswerKey> answers, bool everyPassesThroughFraction);
 
 // The counts of the lines search.FResults holds for digits.
-TAnswerCounts CountAnswers(const TZelkaSearch& search, const TDigitSet& digits);
+TAnswerCounts AnswerCountsOfResults(const TZelkaSearch& search, const TDigitSet& digits);
 
 // The counts of the request's search; raises TDigitRangeError and TBoundRangeError as
 // CheckSearchRequest does.
-TAnswerCounts CountAnswersOf(const TSearchRequest& request);
+TAnswerCounts AnswerCountsOf(const TSearchRequest& request);
 
 // The level of a set from its counts, as LevelRule says.
 std::int32_t LevelOf(std::int32_t distinct, bool fraction);

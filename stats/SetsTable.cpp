@@ -132,12 +132,9 @@ private:
             LeaveOutLaterForms();
         const auto laneMask = static_cast<std::uint64_t>((1u << laneCount) - 1) * 0x0001'0001'0001'0001u;
         // Most roots have the value in no lane: they are passed over four at a time, as one
-        // 64-bit word (little-endian, as x86-64 and WebAssembly are: root + bit / 16, lane
-        // bit % 16), the spare lanes left out.
+        // 64-bit word (bit b: root + b / 16, lane b % 16), the spare lanes left out.
         for (std::size_t root = 0; root < FRootMasks.size(); root += 4) {
-            std::uint64_t four = 0;
-            std::memcpy(&four, FRootMasks.data() + root, sizeof four);
-            for (four &= laneMask; four != 0; four &= four - 1) {
+            for (std::uint64_t four = FourMasksWord(FRootMasks.data() + root) & laneMask; four != 0; four &= four - 1) {
                 const auto bit = static_cast<std::size_t>(std::countr_zero(four));
                 FListedRoots[bit % 16].push_back({static_cast<std::uint16_t>(root + bit / 16), FMin});
             }
@@ -151,7 +148,7 @@ private:
     void LeaveOutLaterForms()
     {
         for (const auto [root, earlier] : FLaterForms)
-            FRootMasks[root] = static_cast<TLaneBits>(FRootMasks[root] & ~FRootMasks[earlier]);
+            FRootMasks[root] = static_cast<TLaneBitMask>(FRootMasks[root] & ~FRootMasks[earlier]);
     }
 
     // A range: the roots are computed a piece at a time, each piece tested in all lanes at once.
@@ -198,7 +195,7 @@ private:
     {
         FAnswers.clear();
         if (FListedRoots[lane].empty())
-            return CountsOfAnswers(0, FAnswers, true);
+            return AnswerCountsOfKeys(0, FAnswers, true);
         bool everyPassesThroughFraction = true;
         const std::size_t pattern = DigitPatternOf(digits);
         // The digits each set of letters joins, for the steps' keys.
@@ -223,7 +220,7 @@ private:
             FAnswers.push_back(SortedAnswerKey(steps[0], steps[1], StepKeyOf(joined[0xF], TFraction{whole, 1})));
             everyPassesThroughFraction = everyPassesThroughFraction && passesThroughFraction;
         }
-        return CountsOfAnswers(static_cast<std::int32_t>(FAnswers.size()), FAnswers, everyPassesThroughFraction);
+        return AnswerCountsOfKeys(static_cast<std::int32_t>(FAnswers.size()), FAnswers, everyPassesThroughFraction);
     }
 
     const TSharedNodeCatalogue& FCatalogue;
@@ -236,11 +233,11 @@ private:
     std::vector<std::vector<std::uint16_t>> FEarlierForms;
     std::vector<TLaterForm> FLaterForms;
     TLaneValues FValues;  // the nodes below the roots
-    std::vector<TLaneBits> FRootMasks;  // for one value
+    std::vector<TLaneBitMask> FRootMasks;  // for one value
     // For a range: a piece of the roots, and which are in range.
     static constexpr std::size_t PieceSize = 64;
     std::array<TLaneValue, PieceSize> FRoots;
-    std::array<TLaneFlags, PieceSize> FInRange;
+    std::array<TLaneFlagArray, PieceSize> FInRange;
     std::array<std::uint8_t, PieceSize> FAnyInRange;
     // Each lane's roots whose absolute value is a whole number in range, and that number.
     struct TListedRoot {
@@ -272,9 +269,7 @@ void TabulateSets(std::int32_t min, std::int32_t max, TSearchRule rule, const TS
     TBatchCounter counter(inOrder ? InOrderCatalogue() : TemplatesCatalogue(), rule, min, max);
     for (std::size_t first = 0; first < count; first += LaneCount) {
         const std::size_t laneCount = std::min(LaneCount, count - first);
-        TLaneDigitSets batch;
-        for (std::size_t lane = 0; lane < LaneCount; ++lane)
-            batch[lane] = digitsOf(first + std::min(lane, laneCount - 1));  // spare lanes repeat the last
+        const TLaneDigitSets batch = LaneBatch(first, laneCount, digitsOf);
         rows.clear();
         counter.AddRows(batch, laneCount, rows);
         onRows(rows);

@@ -80,7 +80,7 @@ public:
     {
     }
 
-    void Mark(const TLaneDigitSets& batch, std::span<TLaneBits> lanesMaking)
+    void Mark(const TLaneDigitSets& batch, std::span<TLaneBitMask> lanesMaking)
     {
         EvaluateLanes(FKernel, FCatalogue, batch, FValues);
         for (std::size_t first = FCatalogue.FirstRoot(); first < FCatalogue.NodeCount(); first += PieceSize) {
@@ -93,7 +93,7 @@ public:
                 if (std::memcmp(root.data(), FNoneListed.data(), sizeof root) == 0)
                     continue;  // in range in no lane: a quarter of the roots, most of them at one target
                 for (std::size_t lane = 0; lane < LaneCount; ++lane)
-                    lanesMaking[static_cast<std::size_t>(root[lane])] |= static_cast<TLaneBits>(1u << lane);
+                    lanesMaking[static_cast<std::size_t>(root[lane])] |= static_cast<TLaneBitMask>(1u << lane);
             }
         }
     }
@@ -123,7 +123,7 @@ constexpr std::array<std::uint8_t, 256> LanesOfByte = [] {
     return lanes;
 }();
 
-int LaneCountOf(TLaneBits lanes)
+int LaneCountOf(TLaneBitMask lanes)
 {
     return LanesOfByte[lanes & 0xFF] + LanesOfByte[lanes >> 8];
 }
@@ -144,13 +144,13 @@ constexpr std::array<TEightCounts, 256> CountsOfByte = [] {
 }();
 
 // lanesMaking for targetCount targets and the lanes' spare places, in whole words of four.
-std::vector<TLaneBits> StartLanesMaking(std::size_t targetCount)
+std::vector<TLaneBitMask> StartLanesMaking(std::size_t targetCount)
 {
-    return std::vector<TLaneBits>((targetCount + LaneCount + 3) / 4 * 4);
+    return std::vector<TLaneBitMask>((targetCount + LaneCount + 3) / 4 * 4);
 }
 
 // Clears the spare places, which count nothing.
-void ClearSpares(std::size_t targetCount, std::vector<TLaneBits>& lanesMaking)
+void ClearSpares(std::size_t targetCount, std::vector<TLaneBitMask>& lanesMaking)
 {
     std::fill_n(lanesMaking.begin() + static_cast<std::ptrdiff_t>(targetCount), LaneCount, 0);
 }
@@ -160,15 +160,13 @@ void ClearSpares(std::size_t targetCount, std::vector<TLaneBits>& lanesMaking)
 // targets are made by no lane of a batch: they are passed over four at a time, as one 64-bit
 // word. The spare places must be cleared first.
 template <typename TMade>
-void ForEachTargetMade(std::span<TLaneBits> lanesMaking, TLaneBits laneMask, TMade made)
+void ForEachTargetMade(std::span<TLaneBitMask> lanesMaking, TLaneBitMask laneMask, TMade made)
 {
     for (std::size_t first = 0; first < lanesMaking.size(); first += 4) {
-        std::uint64_t four;
-        std::memcpy(&four, lanesMaking.data() + first, sizeof four);
-        if (four == 0)
+        if (FourMasksWord(lanesMaking.data() + first) == 0)
             continue;
         for (std::size_t offset = first; offset < first + 4; ++offset) {
-            const auto lanes = static_cast<TLaneBits>(lanesMaking[offset] & laneMask);
+            const auto lanes = static_cast<TLaneBitMask>(lanesMaking[offset] & laneMask);
             lanesMaking[offset] = 0;
             if (lanes != 0)
                 made(offset, lanes);
@@ -238,11 +236,11 @@ void CountTargetsInOrder(std::int32_t min, std::int32_t max, const TTargetCounts
     // the value itself and marked (TTargetMarker). A target's set is
     // counted at the first of its strings that makes it: lastSet remembers, for each target,
     // the last set counted (plus one, so that zero is none).
-    struct TString {
+    struct TStringOfSet {
         TDigitSet Digits;
         std::uint16_t Set;
     };
-    std::vector<TString> strings;
+    std::vector<TStringOfSet> strings;
     strings.reserve(DigitStringCount);
     for (std::size_t set = 0; set < DigitSetCount; ++set) {
         TDigitSet digits = AllDigitSets[set];
@@ -251,18 +249,16 @@ void CountTargetsInOrder(std::int32_t min, std::int32_t max, const TTargetCounts
         while (std::next_permutation(digits.begin(), digits.end()));
     }
     {  // the marks' memory is given back before the counts go out, for whatever writes them
-        std::vector<TLaneBits> lanesMaking = StartLanesMaking(counts.size());
+        std::vector<TLaneBitMask> lanesMaking = StartLanesMaking(counts.size());
         std::vector<std::uint16_t> lastSet(counts.size());
         TTargetMarker marker(InOrderCatalogue(), min, max, TSearchRule::InOrder);
         for (std::size_t first = 0; first < strings.size(); first += LaneCount) {
             const std::size_t laneCount = std::min(LaneCount, strings.size() - first);
-            TLaneDigitSets batch;
-            for (std::size_t lane = 0; lane < LaneCount; ++lane)
-                batch[lane] = strings[first + std::min(lane, laneCount - 1)].Digits;  // spare lanes repeat the last
+            const TLaneDigitSets batch = LaneBatch(first, laneCount, [&](std::size_t k) { return strings[k].Digits; });
             marker.Mark(batch, lanesMaking);
             ClearSpares(counts.size(), lanesMaking);
-            const auto laneMask = static_cast<TLaneBits>((1u << laneCount) - 1);
-            ForEachTargetMade(lanesMaking, laneMask, [&](std::size_t offset, TLaneBits lanes) {
+            const auto laneMask = static_cast<TLaneBitMask>((1u << laneCount) - 1);
+            ForEachTargetMade(lanesMaking, laneMask, [&](std::size_t offset, TLaneBitMask lanes) {
                 TTally& count = counts[offset];
                 count.Strings = static_cast<std::uint16_t>(count.Strings + LaneCountOf(lanes));
                 for (unsigned bits = lanes; bits != 0; bits &= bits - 1) {

@@ -27,7 +27,7 @@ TAnswerCounts CountsOfTemplates(std::span<const std::string_view> templates, con
         EvaluateTemplate(templates[index], digits, value);
         search.AddResult(rendering, value.Num, index + 1);
     }
-    return CountAnswers(search, digits);
+    return AnswerCountsOfResults(search, digits);
 }
 
 TEST(AnswerCountsTest, SameAnswerWhenTheStepsJoinTheSameDigitsIntoTheSameAbsoluteValues)
@@ -68,7 +68,7 @@ TEST(AnswerCountsTest, KnownSetsAtTen)
         {{0, 0, 0, 0}, {0, 0, false, 0}},
     };
     for (const TCase& c : cases) {
-        const TAnswerCounts counts = CountAnswersOf({c.digits, 10, 10});
+        const TAnswerCounts counts = AnswerCountsOf({c.digits, 10, 10});
         EXPECT_EQ(counts.Lines, c.counts.Lines) << int(c.digits[0]) << int(c.digits[1]) << int(c.digits[2]) << int(c.digits[3]);
         EXPECT_EQ(counts.Distinct, c.counts.Distinct);
         EXPECT_EQ(counts.Fraction, c.counts.Fraction);
@@ -81,7 +81,7 @@ TEST(AnswerCountsTest, FractionOnlySetsAtTen)
 {
     std::vector<std::string> fractionOnly;
     for (const TDigitSet& d : AllDigitSets)
-        if (CountAnswersOf({d, 10, 10}).Fraction)
+        if (AnswerCountsOf({d, 10, 10}).Fraction)
             fractionOnly.push_back({char('0' + d[0]), char('0' + d[1]), char('0' + d[2]), char('0' + d[3])});
     EXPECT_EQ(fractionOnly, (std::vector<std::string>{"1158", "1199", "1337", "3478"}));
 }

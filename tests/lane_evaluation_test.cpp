@@ -109,8 +109,8 @@ TEST(LaneEvaluationTest, MarksEveryTemplateOfTheValues)
     const std::span<const TLaneKernel> kernels = AvailableLaneKernels();
     TSharedNodeCatalogue::TNodeValues one;
     TLaneValues lanes;
-    std::vector<TLaneMask> masks(catalogue.TemplateCount()), nextMasks(catalogue.TemplateCount());
-    std::vector<TLaneMask> firstMasks, firstNextMasks;
+    std::vector<TLaneByteMask> masks(catalogue.TemplateCount()), nextMasks(catalogue.TemplateCount());
+    std::vector<TLaneByteMask> firstMasks, firstNextMasks;
     std::size_t wrongMarks = 0, rightMarks = 0;
     for (int first = 0; first < 10000; first += static_cast<int>(LaneCount)) {
         const TLaneDigitSets sets = Batch(first);
@@ -132,8 +132,8 @@ TEST(LaneEvaluationTest, MarksEveryTemplateOfTheValues)
                         const TUnreducedFraction& v = catalogue.ValueOfVisit(visit, one);
                         const bool isValue =
                             v.Den != 0 && std::abs(std::int64_t{v.Num}) == std::int64_t{markedValue} * std::abs(v.Den);
-                        const TLaneMask laneMask = (*marked)[visit] & LaneBits(lane);
-                        ASSERT_TRUE(laneMask == 0 || laneMask == LaneBits(lane)) << KernelName(kernels.back()) << " visit " << visit;
+                        const TLaneByteMask laneMask = (*marked)[visit] & LaneByteMaskOf(lane);
+                        ASSERT_TRUE(laneMask == 0 || laneMask == LaneByteMaskOf(lane)) << KernelName(kernels.back()) << " visit " << visit;
                         ASSERT_EQ(LaneValueIs(catalogue, lanes, visit, lane, markedValue), isValue)
                             << first + int(lane) << " visit " << visit;
                         if (isValue) {
@@ -157,7 +157,7 @@ TEST(LaneEvaluationTest, MarksExactlyTheRootsOfTheValueItselfOrAbsolute)
     const TSharedNodeCatalogue& catalogue = TemplatesCatalogue();
     TSharedNodeCatalogue::TNodeValues one;
     TLaneValues lanes;
-    std::vector<TLaneBits> masks(catalogue.TemplateCount());
+    std::vector<TLaneBitMask> masks(catalogue.TemplateCount());
     std::size_t marks = 0;
     for (int first = 0; first < 10000; first += 7 * static_cast<int>(LaneCount)) {
         const TLaneDigitSets sets = Batch(first);

@@ -134,7 +134,7 @@ private slots:
         QVERIFY(Window->LabelHints->text().isEmpty());
         QVERIFY(Window->ButtonHint->isEnabled());
         QCOMPARE(Window->LabelDigits->text().size(), 7);
-        QVERIFY(zelka::CountAnswersOf({Window->Digits(), 10, 10}).Lines > 0);
+        QVERIFY(zelka::AnswerCountsOf({Window->Digits(), 10, 10}).Lines > 0);
     }
 
     // Without digits, the window opens on the puzzle of the day.

@@ -44,7 +44,7 @@ TEST(PuzzlesTest, DaysThroughAYearAreSolvableAtTen)
         const TDate date{2028, static_cast<std::int32_t>(1 + day / 31), static_cast<std::int32_t>(1 + day % 31)};
         if (date.Month > 12 || date.Day > 28)
             continue;
-        EXPECT_GT(CountAnswersOf({PuzzleOfTheDay(date), 10, 10}).Lines, 0) << DateText(date);
+        EXPECT_GT(AnswerCountsOf({PuzzleOfTheDay(date), 10, 10}).Lines, 0) << DateText(date);
     }
 }
 
@@ -55,11 +55,11 @@ TEST(PuzzlesTest, SeedsAreReproducibleAndLevelsKept)
     for (std::uint64_t seed = 0; seed < 20; ++seed) {
         const TDigitSet digits = RandomPuzzle(seed);
         seen.insert(digits);
-        EXPECT_GT(CountAnswersOf({digits, 10, 10}).Lines, 0);
+        EXPECT_GT(AnswerCountsOf({digits, 10, 10}).Lines, 0);
         for (std::int32_t level = LevelMin; level <= LevelMax; ++level)
-            EXPECT_EQ(CountAnswersOf({RandomPuzzle(seed, level), 10, 10}).Level, level);
+            EXPECT_EQ(AnswerCountsOf({RandomPuzzle(seed, level), 10, 10}).Level, level);
         const TDigitSet ranged = RandomPuzzle(seed, AnyLevel, 100, 200);
-        EXPECT_GT(CountAnswersOf({ranged, 100, 200}).Lines, 0);
+        EXPECT_GT(AnswerCountsOf({ranged, 100, 200}).Lines, 0);
     }
     EXPECT_GT(seen.size(), 15u);
     EXPECT_THROW(RandomPuzzle(1, 6), TRangeError);

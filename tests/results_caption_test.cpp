@@ -28,7 +28,7 @@ TEST(ResultsCaptionTest, NamesTheDigitsTheRuleTheRangeAndTheCounts)
         {{1, 3, 5, 7}, 20, 10, TSearchRule::Catalogue, "1357　20～10　式はありません"},
     };
     for (const auto& c : cases) {
-        const TAnswerCounts counts = CountAnswersOf({c.digits, c.min, c.max, c.rule});
+        const TAnswerCounts counts = AnswerCountsOf({c.digits, c.min, c.max, c.rule});
         std::string expected = c.caption;
         if (expected.empty()) {
             ASSERT_GT(counts.Distinct, 0);
