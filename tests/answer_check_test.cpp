@@ -58,8 +58,7 @@ TEST(AnswerCheckTest, EveryInOrderLineAtTenIsItself)
     search.FRule = TSearchRule::InOrder;
     TAnswerChecker checker;
     for (int n = 0; n < 10000; ++n) {
-        const TDigitSet digits = {static_cast<std::uint8_t>(n / 1000), static_cast<std::uint8_t>(n / 100 % 10),
-                                  static_cast<std::uint8_t>(n / 10 % 10), static_cast<std::uint8_t>(n % 10)};
+        const TDigitSet digits = DigitStringOf(n);
         search.SearchOneSet(digits[0], digits[1], digits[2], digits[3]);
         for (std::size_t index = 0; index < search.FResults.Count(); ++index) {
             const std::string rendering(search.ResultLine(index).Expression);

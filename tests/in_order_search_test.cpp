@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "arith/ZelkaErrors.h"
+#include "catalogue/DigitSets.h"
 #include "catalogue/InOrderForms.h"
 #include "catalogue/Limits.h"
 #include "catalogue/ProgramCatalogues.h"
@@ -17,12 +18,6 @@
 
 namespace zelka {
 namespace {
-
-TDigitSet DigitsOfString(int string)
-{
-    return {static_cast<std::uint8_t>(string / 1000), static_cast<std::uint8_t>(string / 100 % 10),
-            static_cast<std::uint8_t>(string / 10 % 10), static_cast<std::uint8_t>(string % 10)};
-}
 
 // The form's exact value, signed; FailedValue when it divides by zero.
 TFraction ExactValue(std::string_view form, const TDigitSet& digits)
@@ -62,7 +57,7 @@ TEST(InOrderFormsTest, OneCalculationExactlyWhenTheValuesAgreeWhereDefined)
     std::vector<std::vector<TFraction>> values(forms.size());
     for (std::size_t form = 0; form < forms.size(); ++form)
         for (int string = 0; string < 10000; string += 7)
-            values[form].push_back(ExactValue(forms[form], DigitsOfString(string)));
+            values[form].push_back(ExactValue(forms[form], DigitStringOf(string)));
     const auto agree = [&](std::size_t a, std::size_t b) {
         bool differ = false;
         for (std::size_t k = 0; k < values[a].size() && !differ; ++k)
@@ -95,7 +90,7 @@ TEST(InOrderFormsTest, FormsLeftOutAreEarlierFormsOnEveryDigitString)
     std::vector<std::vector<TFraction>> values(forms.size());
     for (std::size_t form = 0; form < forms.size(); ++form)
         for (int string = 0; string < 10000; ++string)
-            values[form].push_back(ExactValue(forms[form], DigitsOfString(string)));
+            values[form].push_back(ExactValue(forms[form], DigitStringOf(string)));
     std::vector<std::size_t> earlierHeld;
     for (std::size_t form = 0; form < forms.size(); ++form) {
         const bool isHeld = std::find(held.begin(), held.end(), form) != held.end();
@@ -142,7 +137,7 @@ TEST(InOrderSearchTest, SameLinesAsThePlainEnumerationForEveryDigitString)
         search.FMin = min;
         search.FMax = max;
         for (int string = 0; string < 10000; string += (min == max ? 1 : 3)) {
-            const TDigitSet digits = DigitsOfString(string);
+            const TDigitSet digits = DigitStringOf(string);
             search.SearchOneSet(digits[0], digits[1], digits[2], digits[3]);
             TRecordedLines lines;
             search.WriteResults(lines);
@@ -180,7 +175,7 @@ TEST(InOrderSearchTest, PublishedFiguresOfTheTicketRule)
     search.FRule = TSearchRule::InOrder;
     int strings = 0, stringsWithoutZero = 0;
     for (int string = 0; string < 10000; ++string) {
-        const TDigitSet d = DigitsOfString(string);
+        const TDigitSet d = DigitStringOf(string);
         search.SearchOneSet(d[0], d[1], d[2], d[3]);
         if (search.FResults.Count() > 0) {
             ++strings;

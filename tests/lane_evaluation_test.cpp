@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "arith/ZelkaErrors.h"
+#include "catalogue/DigitSets.h"
 #include "catalogue/ProgramCatalogues.h"
 #include "lanes/LaneEvaluation.h"
 
@@ -29,8 +30,7 @@ TLaneDigitSets Batch(int first)
     TLaneDigitSets sets;
     for (int lane = 0; lane < static_cast<int>(LaneCount); ++lane) {
         const int tuple = first + lane;
-        sets[static_cast<std::size_t>(lane)] = {static_cast<std::uint8_t>(tuple / 1000), static_cast<std::uint8_t>(tuple / 100 % 10),
-                                                static_cast<std::uint8_t>(tuple / 10 % 10), static_cast<std::uint8_t>(tuple % 10)};
+        sets[static_cast<std::size_t>(lane)] = DigitStringOf(tuple);
     }
     return sets;
 }

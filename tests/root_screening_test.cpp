@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "catalogue/DigitSets.h"
 #include "catalogue/InOrderForms.h"
 #include "catalogue/ProgramCatalogues.h"
 #include "lanes/LaneEvaluation.h"
@@ -30,8 +31,7 @@ TEST(RootScreeningTest, ScreeningIsThePlainLoopsForEveryRoot)
             TLaneDigitSets sets;
             for (std::size_t lane = 0; lane < LaneCount; ++lane) {
                 const int tuple = first + static_cast<int>(lane);
-                sets[lane] = {static_cast<std::uint8_t>(tuple / 1000), static_cast<std::uint8_t>(tuple / 100 % 10),
-                              static_cast<std::uint8_t>(tuple / 10 % 10), static_cast<std::uint8_t>(tuple % 10)};
+                sets[lane] = DigitStringOf(tuple);
             }
             EvaluateLanes(TLaneKernel::Portable, *catalogue, sets, below);
             EvaluateLaneNodes(TLaneKernel::Portable, *catalogue, below, catalogue->FirstRoot(), roots);

@@ -11,18 +11,13 @@
 
 #include "arith/PavroBunsuu.h"
 #include "arith/ZelkaErrors.h"
+#include "catalogue/DigitSets.h"
 #include "catalogue/ProgramCatalogues.h"
 #include "catalogue/SharedNodeCatalogue.h"
 #include "catalogue/Templates.h"
 
 namespace zelka {
 namespace {
-
-TDigitSet DigitsOfTuple(int tuple)
-{
-    return {static_cast<std::uint8_t>(tuple / 1000), static_cast<std::uint8_t>(tuple / 100 % 10),
-            static_cast<std::uint8_t>(tuple / 10 % 10), static_cast<std::uint8_t>(tuple % 10)};
-}
 
 // For all 10,000 digit tuples and all 733 templates: undefined exactly when
 // EvaluateTemplate gives FailedValue, otherwise the same value once reduced; and no
@@ -33,7 +28,7 @@ TEST(SharedNodeCatalogueTest, SameValuesAndUndefinedCasesAsEvaluateTemplate)
     ASSERT_EQ(catalogue.TemplateCount(), TemplateCount);
     TSharedNodeCatalogue::TNodeValues values;
     for (int tuple = 0; tuple < 10000; ++tuple) {
-        const TDigitSet digits = DigitsOfTuple(tuple);
+        const TDigitSet digits = DigitStringOf(tuple);
         catalogue.Evaluate(digits, values);
         for (std::size_t index = 0; index < TemplateCount; ++index) {
             TFraction expected;
@@ -112,7 +107,7 @@ TEST(SharedNodeCatalogueTest, SameRenderingsAsRenderTemplate)
 {
     const TSharedNodeCatalogue& catalogue = TemplatesCatalogue();
     for (const int tuple : {0, 1357, 1158, 9932, 9999, 4321, 1000}) {
-        const TDigitSet digits = DigitsOfTuple(tuple);
+        const TDigitSet digits = DigitStringOf(tuple);
         for (std::size_t index = 0; index < TemplateCount; ++index) {
             std::string expected;
             RenderTemplate(Templates[index], digits, expected);

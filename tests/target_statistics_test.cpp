@@ -43,8 +43,7 @@ TEST(TargetStatisticsTest, InOrderCountsStringsThatMakeTheTargetInTheirOrder)
         std::int32_t strings = 0;
         std::set<std::array<std::uint8_t, 4>> sets;
         for (int string = 0; string < 10000; ++string) {
-            std::array<std::uint8_t, 4> d{static_cast<std::uint8_t>(string / 1000), static_cast<std::uint8_t>(string / 100 % 10),
-                                          static_cast<std::uint8_t>(string / 10 % 10), static_cast<std::uint8_t>(string % 10)};
+            std::array<std::uint8_t, 4> d = zelka::DigitStringOf(string);
             search.SearchOneSet(d[0], d[1], d[2], d[3]);
             if (search.FResults.Count() > 0) {
                 ++strings;
@@ -138,8 +137,7 @@ TEST(TargetStatisticsTest, EveryTargetAgreesWithAPlainCountOverTheSearchResults)
         for (const std::int32_t value : values)
             ++expected.at(static_cast<std::size_t>(value)).Sets;
     for (int number = 0; number < 10000; ++number) {
-        zelka::TDigitSet digits{static_cast<std::uint8_t>(number / 1000), static_cast<std::uint8_t>(number / 100 % 10),
-                                static_cast<std::uint8_t>(number / 10 % 10), static_cast<std::uint8_t>(number % 10)};
+        zelka::TDigitSet digits = zelka::DigitStringOf(number);
         std::sort(digits.begin(), digits.end());
         for (const std::int32_t value : valuesOfSet.at(digits))
             ++expected.at(static_cast<std::size_t>(value)).Strings;
@@ -181,8 +179,7 @@ TEST(TargetStatisticsTest, InOrderEveryTargetAgreesWithAPlainCountOverTheSearchR
     search.FMin = 0;
     search.FMax = zelka::BoundMax;
     for (int number = 0; number < 10000; ++number) {
-        zelka::TDigitSet digits{static_cast<std::uint8_t>(number / 1000), static_cast<std::uint8_t>(number / 100 % 10),
-                                static_cast<std::uint8_t>(number / 10 % 10), static_cast<std::uint8_t>(number % 10)};
+        zelka::TDigitSet digits = zelka::DigitStringOf(number);
         search.SearchOneSet(digits[0], digits[1], digits[2], digits[3]);
         const std::set<std::int32_t> values(search.FValues.begin(),
                                             search.FValues.begin() + static_cast<std::ptrdiff_t>(search.FResults.Count()));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/DigitSets.h"
 #include "catalogue/ProgramCatalogues.h"
 #include "catalogue/SharedNodeCatalogue.h"
 #include "catalogue/Templates.h"
@@ -199,8 +200,7 @@ TEST(TemplatesTest, CatalogueReachesTheValuesOfAllFormsForEveryDigitTuple)
     const TSharedNodeCatalogue& catalogue = TemplatesCatalogue();
     TSharedNodeCatalogue::TNodeValues formValues, catalogueValues;
     for (int tuple = 0; tuple < 10000; ++tuple) {
-        const TDigitSet digits{static_cast<std::uint8_t>(tuple / 1000), static_cast<std::uint8_t>(tuple / 100 % 10),
-                               static_cast<std::uint8_t>(tuple / 10 % 10), static_cast<std::uint8_t>(tuple % 10)};
+        const TDigitSet digits = DigitStringOf(tuple);
         allForms.Evaluate(digits, formValues);
         catalogue.Evaluate(digits, catalogueValues);
         for (std::size_t f = 0; f < d.Forms.size(); ++f) {

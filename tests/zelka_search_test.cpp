@@ -168,8 +168,7 @@ TEST(SearchOneSetTest, SameListingAsThePlainSearchForEveryDigitTuple)
     search.FMin = 0;
     search.FMax = 6561;
     for (int tuple = 0; tuple < 10000; ++tuple) {
-        const TDigitSet d{static_cast<std::uint8_t>(tuple / 1000), static_cast<std::uint8_t>(tuple / 100 % 10),
-                          static_cast<std::uint8_t>(tuple / 10 % 10), static_cast<std::uint8_t>(tuple % 10)};
+        const TDigitSet d = DigitStringOf(tuple);
         search.SearchOneSet(d[0], d[1], d[2], d[3]);
         ASSERT_EQ(LinesOf(search.FResults), ReferenceSearch(d, 0, 6561)) << "digits " << tuple;
     }
