@@ -80,7 +80,7 @@ TAnswerCounts AnswerCountsOf(const TSearchRequest& request);
 // The level of a set from its counts, as LevelRule says.
 std::int32_t LevelOf(std::int32_t distinct, bool fraction);
 
-// The rule of LevelOf in words, for the help and the README.
+// The rule of LevelOf in words, for the help and the manual (LevelRuleText says it in Japanese).
 inline constexpr std::string_view LevelRule =
     "0 when there is no answer; 5 when every answer passes through a fraction; otherwise by\n"
     "the essentially different answers: 4 for one, 3 for two or three, 2 for four to six,\n"

@@ -2,6 +2,7 @@
 // all pass through a fraction, and the levels, with the published hard sets as facts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <random>
 #include <set>
@@ -121,6 +122,35 @@ TEST(AnswerCountsTest, LevelsNeverEasierForFewerAnswers)
     }
     EXPECT_EQ(LevelOf(1, false), 4);
     EXPECT_EQ(LevelOf(7, false), 1);
+}
+
+// The level rule as a table, from a search's counts: lines, distinct answers (keys made
+// distinct here), and whether every answer passes through a fraction, to the level.
+TEST(AnswerCountsTest, LevelRule)
+{
+    const struct {
+        std::int32_t lines, distinct;
+        bool fraction;
+        std::int32_t level;
+    } cases[] = {
+        {0, 0, false, 0}, {0, 0, true, 0},  // no line: no answer, and no fraction to pass through
+        {1, 1, true, 5},  {9, 8, true, 5},  // every answer through a fraction, however many
+        {1, 1, false, 4}, {3, 1, false, 4}, // one answer, written in three lines
+        {2, 2, false, 3}, {3, 3, false, 3}, {4, 4, false, 2}, {6, 6, false, 2},
+        {7, 7, false, 1}, {40, 25, false, 1},
+    };
+    for (const auto& c : cases) {
+        std::vector<TAnswerKey> keys;
+        for (std::int32_t line = 0; line < c.lines; ++line) {
+            const auto answer = static_cast<TStepKey>(std::min(line, c.distinct - 1));
+            keys.push_back(SortedAnswerKey(answer, answer + 100, answer + 200));
+        }
+        const TAnswerCounts counts = AnswerCountsOfKeys(c.lines, keys, c.fraction);
+        EXPECT_EQ(counts.Distinct, c.distinct) << c.lines << " lines";
+        EXPECT_EQ(counts.Fraction, c.fraction && c.lines > 0) << c.lines << " lines";
+        EXPECT_EQ(counts.Level, c.level) << c.lines << " lines, " << c.distinct << " distinct"
+                                         << (c.fraction ? ", through fractions" : "");
+    }
 }
 
 }  // namespace

@@ -24,6 +24,12 @@ inline constexpr std::string_view HiddenDigitText = "□";
 inline constexpr std::string_view CorrectText = "正解";
 inline constexpr std::string_view IncorrectText = "不正解";
 
+// How hard a set is (LevelOf, whose rule LevelRule says in English), for the window and the page.
+inline constexpr std::string_view LevelCaption = "レベル";
+inline constexpr std::string_view LevelRuleText =
+    "答えがなければ 0。すべての答えが途中で分数を通るときは 5。"
+    "それ以外は本質的に異なる答えの数で決まり、1 通りなら 4、2～3 通りなら 3、4～6 通りなら 2、7 通り以上なら 1。";
+
 // The practice view's captions, each named after the component that shows it.
 inline constexpr std::string_view PracticeTitle = "練習";
 inline constexpr std::string_view PracticeMenuCaption = "練習…";
