@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "catalogue/ProgramCatalogues.h"
-#include "lanes/LaneEvaluation.h"
 #include "catalogue/SharedNodeCatalogue.h"
+#include "lanes/LaneEvaluation.h"
 #include "reference/ReferenceSearch.h"
 #include "search/ZelkaSearch.h"
 

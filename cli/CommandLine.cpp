@@ -7,10 +7,10 @@
 #include <limits>
 
 #include "arith/ZelkaErrors.h"
+#include "catalogue/Limits.h"
 #include "cli/TableColumns.h"
 #include "stats/AnswerCounts.h"
 #include "texts/DigitsText.h"
-#include "catalogue/Limits.h"
 #include "texts/Utf8Text.h"
 
 namespace zelka::cli {

@@ -6,8 +6,8 @@
 
 #include "play/AnswerCheck.h"
 #include "play/Hints.h"
-#include "stats/AnswerCounts.h"
 #include "search/OutputLines.h"
+#include "stats/AnswerCounts.h"
 #include "stats/SetsTable.h"
 #include "stats/TargetStatistics.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "texts/DigitsText.h"
 #include "stats/SetsTable.h"
 #include "stats/TargetStatistics.h"
+#include "texts/DigitsText.h"
 
 namespace zelka::cli {
 

@@ -17,9 +17,9 @@
 #include "play/AnswerCheck.h"
 #include "play/Hints.h"
 #include "play/Puzzles.h"
+#include "search/ZelkaSearch.h"
 #include "stats/SetsTable.h"
 #include "stats/TargetStatistics.h"
-#include "search/ZelkaSearch.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "play/AnswerCheck.h"
 #include "catalogue/Limits.h"
+#include "play/AnswerCheck.h"
 
 namespace {
 

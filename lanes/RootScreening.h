@@ -6,9 +6,9 @@
 #include <span>
 
 #include "catalogue/SearchRequest.h"
-#include "lanes/LaneEvaluation.h"
 #include "catalogue/Templates.h"
 #include "catalogue/UnreducedFraction.h"
+#include "lanes/LaneEvaluation.h"
 
 namespace zelka {
 

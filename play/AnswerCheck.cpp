@@ -11,13 +11,13 @@
 #include <cstdlib>
 #include <memory>
 
-#include "catalogue/ProgramCatalogues.h"
-#include "texts/AnswerTexts.h"
-#include "play/SameFunction.h"
-#include "play/TypedExpression.h"
 #include "catalogue/InOrderForms.h"
 #include "catalogue/Limits.h"
+#include "catalogue/ProgramCatalogues.h"
 #include "catalogue/Templates.h"
+#include "play/SameFunction.h"
+#include "play/TypedExpression.h"
+#include "texts/AnswerTexts.h"
 
 namespace zelka {
 

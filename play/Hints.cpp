@@ -2,10 +2,10 @@
 #include "play/Hints.h"
 
 #include "arith/ZelkaErrors.h"
-#include "texts/PlayTexts.h"
-#include "texts/ResultsCaption.h"
 #include "catalogue/Limits.h"
 #include "search/ZelkaSearch.h"
+#include "texts/PlayTexts.h"
+#include "texts/ResultsCaption.h"
 
 namespace zelka {
 

@@ -3,8 +3,8 @@
 // AddResult. The tests, the fuzz targets and the benchmarks (as a yardstick) use it.
 #pragma once
 
-#include "stats/SetsTable.h"
 #include "search/ZelkaSearch.h"
+#include "stats/SetsTable.h"
 
 namespace zelka {
 

@@ -17,9 +17,9 @@
 #include "catalogue/Limits.h"
 #include "catalogue/ProgramCatalogues.h"
 #include "catalogue/SharedNodeCatalogue.h"
+#include "catalogue/Templates.h"
 #include "lanes/RootScreening.h"
 #include "search/ResultLines.h"
-#include "catalogue/Templates.h"
 #include "search/ZelkaSearch.h"
 
 namespace zelka {

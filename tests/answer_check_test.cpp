@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "arith/ZelkaErrors.h"
+#include "catalogue/DigitSets.h"
 #include "catalogue/Limits.h"
 #include "play/AnswerCheck.h"
-#include "texts/AsciiOperators.h"
-#include "catalogue/DigitSets.h"
 #include "search/ZelkaSearch.h"
 #include "tests/support/AllForms.h"
+#include "texts/AsciiOperators.h"
 
 namespace zelka {
 namespace {

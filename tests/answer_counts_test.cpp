@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "stats/AnswerCounts.h"
 #include "catalogue/DigitSets.h"
+#include "stats/AnswerCounts.h"
 
 namespace zelka {
 namespace {

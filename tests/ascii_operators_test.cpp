@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string>
 
-#include "texts/AsciiOperators.h"
 #include "catalogue/TemplateEvaluation.h"
 #include "catalogue/Templates.h"
+#include "texts/AsciiOperators.h"
 
 namespace zelka {
 namespace {

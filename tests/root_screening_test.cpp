@@ -8,8 +8,8 @@
 #include "catalogue/DigitSets.h"
 #include "catalogue/InOrderForms.h"
 #include "catalogue/ProgramCatalogues.h"
-#include "lanes/LaneEvaluation.h"
 #include "catalogue/SharedNodeCatalogue.h"
+#include "lanes/LaneEvaluation.h"
 #include "lanes/RootScreening.h"
 
 namespace zelka {

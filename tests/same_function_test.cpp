@@ -6,10 +6,10 @@
 #include <string>
 
 #include "arith/ZelkaErrors.h"
-#include "play/SameFunction.h"
 #include "catalogue/DigitSets.h"
 #include "catalogue/TemplateEvaluation.h"
 #include "catalogue/Templates.h"
+#include "play/SameFunction.h"
 #include "tests/support/AllForms.h"
 
 namespace zelka {

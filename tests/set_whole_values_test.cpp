@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "catalogue/DigitSets.h"
-#include "stats/SetWholeValues.h"
 #include "catalogue/TemplateEvaluation.h"
+#include "stats/SetWholeValues.h"
 #include "tests/support/AllForms.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "arith/ZelkaErrors.h"
 #include "catalogue/DigitSets.h"
 #include "catalogue/Limits.h"
-#include "stats/TargetStatistics.h"
 #include "search/ZelkaSearch.h"
+#include "stats/TargetStatistics.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/JsonValue.h"
 #include "tests/ZelkaSearchRun.h"
+#include "tests/support/JsonValue.h"
 
 namespace {
 

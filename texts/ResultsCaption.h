@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "stats/AnswerCounts.h"
 #include "catalogue/TemplateEvaluation.h"
+#include "stats/AnswerCounts.h"
 
 namespace zelka {
 

@@ -13,9 +13,9 @@
 #include <exception>
 #include <string_view>
 
-#include "texts/PlayTexts.h"
 #include "play/Puzzles.h"
 #include "texts/ErrorTexts.h"
+#include "texts/PlayTexts.h"
 #include "texts/WindowTexts.h"
 
 namespace zelka {
