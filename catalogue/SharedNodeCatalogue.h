@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "arith/UnreducedFraction.h"
 #include "catalogue/CatalogueTables.h"
 #include "catalogue/TemplateEvaluation.h"
-#include "catalogue/UnreducedFraction.h"
 
 namespace zelka {
 

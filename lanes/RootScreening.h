@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <span>
 
+#include "arith/UnreducedFraction.h"
 #include "catalogue/SearchRequest.h"
 #include "catalogue/Templates.h"
-#include "catalogue/UnreducedFraction.h"
 #include "lanes/LaneEvaluation.h"
 
 namespace zelka {
