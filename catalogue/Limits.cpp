@@ -18,7 +18,7 @@ TDigitSet ReadDigitSet(std::int32_t A, std::int32_t B, std::int32_t C, std::int3
     // The order in which the window has always read its boxes, so that the same box is named.
     for (const auto& [letter, value] : {std::pair{'C', C}, std::pair{'D', D}, std::pair{'B', B}, std::pair{'A', A}})
         if (value < DigitByteMin || value > DigitByteMax)
-            throw TDigitRangeError(letter, value, DigitByteMin, DigitByteMax);
+            throw TDigitRangeError(letter, value, DigitMin, DigitMax);  // a range error, named by the digit's limits
     const TDigitSet digits = {static_cast<std::uint8_t>(A), static_cast<std::uint8_t>(B), static_cast<std::uint8_t>(C),
                               static_cast<std::uint8_t>(D)};
     CheckDigitSet(digits);

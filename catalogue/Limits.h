@@ -64,7 +64,8 @@ private:
 inline constexpr std::int32_t DigitMin = 0;
 inline constexpr std::int32_t DigitMax = 9;
 // A digit box's number is first taken as an unsigned byte, as the window has always read it:
-// a number outside 0 to 255 is refused as such before any digit is held to 0 to 9.
+// a number outside 0 to 255 is refused before any digit is held to 0 to 9, so that the same
+// box is named first; the error names the digit's own limits, 0 to 9, all the same.
 inline constexpr std::int32_t DigitByteMin = 0;
 inline constexpr std::int32_t DigitByteMax = 255;
 // A bound of the range: 0 to 9 × 9 × 9 × 9, the largest value of any template.
@@ -76,7 +77,8 @@ void CheckDigitSet(const TDigitSet& digits);
 
 // The digit set of the four digit boxes' numbers, A to D, as the window and the page read
 // them: C, D, B, then A must lie within DigitByteMin to DigitByteMax, then A to D within
-// DigitMin to DigitMax; the first that does not raises TDigitRangeError naming it.
+// DigitMin to DigitMax; the first that does not raises TDigitRangeError naming it and the
+// limits DigitMin to DigitMax.
 TDigitSet ReadDigitSet(std::int32_t A, std::int32_t B, std::int32_t C, std::int32_t D);
 
 // Raises TBoundRangeError for a bound outside BoundMin to BoundMax.

@@ -132,6 +132,8 @@ std::string_view ReasonName(TCheckReason reason)
     case TCheckReason::Overflow: return "overflow";
     case TCheckReason::NotWhole: return "not-whole";
     case TCheckReason::OutOfRange: return "out-of-range";
+    case TCheckReason::Bars: return "bars";
+    case TCheckReason::StatedValue: return "stated-value";
     }
     return "";
 }
@@ -155,10 +157,18 @@ TCheckResult TAnswerChecker::Check(const TSearchRequest& puzzle, std::string_vie
         return Rejected(result, TCheckReason::Syntax, error.JapaneseText());
     }
 
+    // The ticket rule's lines are the values themselves, without bars.
+    if (inOrder && expression.Barred)
+        return Rejected(result, TCheckReason::Bars, std::string(BarsUnderInOrderText));
+
     // The value is worked out first, so that it is known whatever else is wrong.
     TCheckReason evaluationFailure = TCheckReason::None;
+    TFraction written;  // the value as written: its absolute value when bars enclose it
     try {
         result.Value = EvaluateTypedExpression(expression);
+        written = result.Value;
+        if (expression.Barred)
+            AbsFraction(written, written);
         if (!inOrder)
             AbsFraction(result.Value, result.Value);
         result.Evaluated = true;
@@ -175,6 +185,8 @@ TCheckResult TAnswerChecker::Check(const TSearchRequest& puzzle, std::string_vie
         return Rejected(result, evaluationFailure, std::string(DivisionByZeroText));
     if (evaluationFailure == TCheckReason::Overflow)
         return Rejected(result, evaluationFailure, std::string(OverflowText));
+    if (expression.StatedValue && (written.Den != 1 || written.Num != *expression.StatedValue))
+        return Rejected(result, TCheckReason::StatedValue, StatedValueWrongText(*expression.StatedValue, FractionText(written)));
     const std::string value = FractionText(result.Value);
     if (result.Value.Den != 1)
         return Rejected(result, TCheckReason::NotWhole, NotWholeText(value));

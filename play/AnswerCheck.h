@@ -12,10 +12,12 @@
 namespace zelka {
 
 // Why an answer is not a solution; None when it is.
-enum class TCheckReason { None, Syntax, Digits, DivisionByZero, Overflow, NotWhole, OutOfRange };
+// Bars: bars around an answer under the ticket rule, whose lines are the values themselves.
+// StatedValue: the value written after "=" is not the expression's.
+enum class TCheckReason { None, Syntax, Digits, DivisionByZero, Overflow, NotWhole, OutOfRange, Bars, StatedValue };
 
 // The reason's name as the JSON gives it: "syntax", "digits", "division-by-zero", "overflow",
-// "not-whole", "out-of-range"; empty for None.
+// "not-whole", "out-of-range", "bars", "stated-value"; empty for None.
 std::string_view ReasonName(TCheckReason reason);
 
 struct TCheckResult {

@@ -4,7 +4,9 @@
 // of its own, placed at the character that caused it.
 #include "play/TypedExpression.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 
 #include "texts/Utf8Text.h"
@@ -14,7 +16,7 @@ namespace zelka {
 namespace {
 
 struct TToken {
-    char Symbol;  // '0' to '9', "+-*/", '(', ')' or '|'
+    char Symbol;  // '0' to '9', "+-*/", '(', ')', '|' or '='
     std::size_t Position;
     std::string_view Typed;  // the character as typed
 };
@@ -29,12 +31,15 @@ int SymbolOf(char32_t point)
     switch (point) {
     case U' ': case U'\t': case 0x3000: return 0;
     case U'+': case 0xFF0B: return '+';
-    case U'-': case 0xFF0D: case 0x2212: return '-';
+    // The minus sign, and what Japanese input methods give for it: ー (kana mode's minus key),
+    // the hyphen ‐ and the half-width ｰ.
+    case U'-': case 0xFF0D: case 0x2212: case 0x30FC: case 0x2010: case 0xFF70: return '-';
     case U'*': case 0xFF0A: case 0x00D7: return '*';
     case U'/': case 0xFF0F: case 0x00F7: return '/';
     case U'(': case 0xFF08: return '(';
     case U')': case 0xFF09: return ')';
     case U'|': case 0xFF5C: return '|';
+    case U'=': case 0xFF1D: return '=';
     default: return -1;
     }
 }
@@ -74,8 +79,30 @@ int PrecedenceOf(char op)
     throw TExpressionSyntaxError(problem, token.Position, std::string(token.Typed));
 }
 
+// The value written after "=" at the end, as in 1+3+5+7=16 or ＝-2, if there is one; tokens
+// then ends before the "=". Raises for anything else after it.
+std::optional<std::int64_t> StatedValue(std::span<const TToken>& tokens)
+{
+    const auto equals = std::find_if(tokens.begin(), tokens.end(), [](const TToken& t) { return t.Symbol == '='; });
+    if (equals == tokens.end())
+        return std::nullopt;
+    std::span<const TToken> value(equals + 1, tokens.end());
+    const bool negative = !value.empty() && value.front().Symbol == '-';
+    if (negative)
+        value = value.subspan(1);
+    // Nine digits at most: more could not be any expression's value, and stay within 64 bits.
+    if (value.empty() || value.size() > 9 ||
+        !std::all_of(value.begin(), value.end(), [](const TToken& t) { return IsDigitSymbol(t.Symbol); }))
+        Raise(TSyntaxProblem::StatedValueExpected, *equals);
+    std::int64_t stated = 0;
+    for (const TToken& digit : value)
+        stated = stated * 10 + (digit.Symbol - '0');
+    tokens = std::span<const TToken>(tokens.begin(), equals);
+    return negative ? -stated : stated;
+}
+
 // The tokens without the bars around the whole; raises for any other bar.
-std::span<const TToken> WithoutBars(const std::vector<TToken>& tokens)
+std::span<const TToken> WithoutBars(std::span<const TToken> tokens)
 {
     std::span<const TToken> inner(tokens);
     if (!inner.empty() && inner.front().Symbol == '|') {
@@ -125,15 +152,19 @@ std::string TTypedExpression::PostfixText() const
 TTypedExpression ReadTypedExpression(std::string_view text)
 {
     const std::vector<TToken> all = Tokens(text);
-    const std::span<const TToken> tokens = WithoutBars(all);
+    TTypedExpression expression;
+    std::span<const TToken> written(all);
+    expression.StatedValue = StatedValue(written);
+    const std::span<const TToken> tokens = WithoutBars(written);
+    expression.Barred = tokens.size() != written.size();
     if (tokens.empty())
         throw TExpressionSyntaxError(TSyntaxProblem::Empty, 0, "");
 
-    TTypedExpression expression;
     std::vector<TToken> operators;  // and open parentheses
     bool numberExpected = true;
     const TToken* previous = nullptr;
-    for (const TToken& token : tokens) {
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+        const TToken& token = tokens[k];
         const bool digit = IsDigitSymbol(token.Symbol);
         if (numberExpected) {
             if (digit) {
@@ -142,7 +173,10 @@ TTypedExpression ReadTypedExpression(std::string_view text)
             } else if (token.Symbol == '(') {
                 operators.push_back(token);
             } else {
-                Raise(TSyntaxProblem::NumberExpected, token);
+                // A minus sign in front of a number is a negative number, which has no place.
+                const bool negative = token.Symbol == '-' && k + 1 < tokens.size() &&
+                                      (IsDigitSymbol(tokens[k + 1].Symbol) || tokens[k + 1].Symbol == '(');
+                Raise(negative ? TSyntaxProblem::NegativeNumber : TSyntaxProblem::NumberExpected, token);
             }
         } else if (digit) {
             if (IsDigitSymbol(previous->Symbol))

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,10 @@ struct TTypedItem {
 struct TTypedExpression {
     // The digits and operators in postfix; the digits keep the order they were typed in.
     std::vector<TTypedItem> Postfix;
+    // Bars enclosed the whole: its absolute value is meant.
+    bool Barred = false;
+    // The value written after "=" at the end, as in 1+3+5+7=16, when there is one.
+    std::optional<std::int64_t> StatedValue;
 
     // The digits in the order typed, each 0 to 9.
     std::vector<std::uint8_t> Digits() const;
@@ -49,10 +54,11 @@ struct TTypedExpression {
 };
 
 // Reads text as a person types it: digits 0–9 (ASCII or full-width), + - * / and
-// ＋ － × ÷ ＊ ／ (and the minus sign −), ( ) and （ ）, spaces (and the ideographic space),
-// and bars | or ｜ around the whole, which change nothing in a reading that checks the absolute
-// value. × and ÷ bind before + and −, and each binds left to right. There is no unary minus,
-// and a number is one digit. Raises TExpressionSyntaxError at the first problem.
+// ＋ － × ÷ ＊ ／ (and for the minus sign −, and ー ‐ ｰ as Japanese input methods give it),
+// ( ) and （ ）, spaces (and the ideographic space), bars | or ｜ around the whole, and at the
+// end = or ＝ and the value the writer states, such as =10. × and ÷ bind before + and −, and
+// each binds left to right. There is no unary minus, and a number is one digit. Raises
+// TExpressionSyntaxError at the first problem.
 TTypedExpression ReadTypedExpression(std::string_view text);
 
 // The exact value of the expression. Raises TDivisionByZeroError when it divides by zero and

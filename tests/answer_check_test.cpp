@@ -121,6 +121,14 @@ TEST(AnswerCheckTest, RewritingsAreNamedByTheirLine)
         {{1, 1, 5, 8}, "8/(1-1/5)", "|8÷((1÷5)－1)|"},
         {{1, 1, 5, 8}, "8 ÷ (1 - 1 ÷ 5)", "|8÷((1÷5)－1)|"},
         {{3, 4, 7, 8}, "(3-7/4)*8", "|((7÷4)－3)×8|"},
+        // Japanese input's minus signs, and the value stated at the end.
+        {{1, 3, 5, 7}, "7＋5＋1ー3", "|((1＋5)＋7)－3|"},
+        {{1, 3, 5, 7}, "7+5+1‐3", "|((1＋5)＋7)－3|"},
+        {{1, 3, 5, 7}, "7+5+1ｰ3", "|((1＋5)＋7)－3|"},
+        {{1, 3, 5, 7}, "7+5+1-3=10", "|((1＋5)＋7)－3|"},
+        {{1, 3, 5, 7}, "（７＋５＋１－３）＝１０", "|((1＋5)＋7)－3|"},
+        {{1, 3, 5, 7}, "|3-(1+5+7)| = 10", "|((1＋5)＋7)－3|"},
+        {{1, 3, 5, 7}, "((1-3)+5)+7=10", "((1－3)＋5)＋7", TSearchRule::InOrder},
     };
     for (const auto& c : cases) {
         const TCheckResult result = CheckAnswer({c.digits, 10, 10, c.rule}, c.input);
@@ -153,6 +161,13 @@ TEST(AnswerCheckTest, RejectionsGiveTheirReasons)
         {{1, 3, 5, 7}, "1-3-5-7", TCheckReason::OutOfRange, "値 14 は範囲 10～10 の外です", "14"},
         {{1, 3, 5, 7}, "(5+1+7)-3", TCheckReason::Digits, "数字が 1, 3, 5, 7 の順に並んでいません", "10", TSearchRule::InOrder},
         {{0, 5, 5, 0}, "0-5-5-0", TCheckReason::OutOfRange, "値 -10 は範囲 10～10 の外です", "-10", TSearchRule::InOrder},
+        // Under the ticket rule the value itself counts: bars have no place.
+        {{1, 3, 5, 7}, "|1-3-5-7|", TCheckReason::Bars,
+         "順番どおりでは絶対値の記号 | は使えません（式の値そのものが範囲に入るように書きます）", "", TSearchRule::InOrder},
+        // The value stated must be the expression's, as written.
+        {{1, 3, 5, 7}, "1+3+5+7=10", TCheckReason::StatedValue, "式の値は 16 で、＝ の後の 10 ではありません", "16"},
+        {{1, 3, 5, 7}, "3-(1+5+7)=10", TCheckReason::StatedValue, "式の値は -10 で、＝ の後の 10 ではありません", "10"},
+        {{1, 3, 5, 7}, "1+3+5/7=5", TCheckReason::StatedValue, "式の値は 33/7 で、＝ の後の 5 ではありません", "33/7"},
     };
     for (const auto& c : cases) {
         const TCheckResult result = CheckAnswer({c.digits, 10, 10, c.rule}, c.input);

@@ -303,7 +303,7 @@ private slots:
     {
         TypeInto(Form->SpinEdit4, "-1");
         Press(Qt::MiddleButton);
-        QCOMPARE(Errors, QStringList({"範囲エラー：４つ目の数字（D）の値 -1 は 0～255 の範囲外です。"}));
+        QCOMPARE(Errors, QStringList({"範囲エラー：４つ目の数字（D）の値 -1 は 0～9 の範囲外です。"}));
         QCOMPARE(Form->MemoKaitou->toPlainText(), QString());
     }
 
@@ -319,7 +319,7 @@ private slots:
 
         TypeInto(Form->SpinEdit1, "99999999999");
         Press(Qt::MiddleButton);
-        QCOMPARE(Errors, QStringList({"範囲エラー：１つ目の数字（A）の値 2147483647 は 0～255 の範囲外です。"}));
+        QCOMPARE(Errors, QStringList({"範囲エラー：１つ目の数字（A）の値 2147483647 は 0～9 の範囲外です。"}));
         QCOMPARE(Form->MemoKaitou->toPlainText(), QString());
     }
 
@@ -391,7 +391,7 @@ private slots:
             QCOMPARE(c.box->text(), c.text);
         }
         Press(Qt::MiddleButton);  // the -3 still in the box ends in an error
-        QCOMPARE(Errors, QStringList({"範囲エラー：４つ目の数字（D）の値 -3 は 0～255 の範囲外です。"}));
+        QCOMPARE(Errors, QStringList({"範囲エラー：４つ目の数字（D）の値 -3 は 0～9 の範囲外です。"}));
         Press(Qt::LeftButton);
         QCOMPARE(Form->SpinEdit4->text(), QString("0"));
         QCOMPARE(Form->Search().FMin, 123);

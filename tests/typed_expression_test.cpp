@@ -2,6 +2,7 @@
 // exact value.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,13 @@ TEST(TypedExpressionTest, ReadsPrecedenceParenthesesFullWidthSpacesAndBars)
         {"((7))", "7"},
         {"1\u3000+\t2", "12+"},
         {"|((1＋5)＋7)－3|", "15+7+3-"},
+        // What Japanese input methods give for the minus key.
+        {"1ー2", "12-"},
+        {"1‐2", "12-"},
+        {"1ｰ2", "12-"},
+        // A stated value at the end is no part of the expression.
+        {"1+2=3", "12+"},
+        {"|1－2|＝１", "12-"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReadTypedExpression(c.input).PostfixText(), c.postfix) << c.input;
@@ -46,6 +54,27 @@ TEST(TypedExpressionTest, ItemsKeepTheCharacterTheyWereTypedAt)
     EXPECT_EQ(expression.Digits(), (std::vector<std::uint8_t>{1, 2, 3}));
 }
 
+TEST(TypedExpressionTest, BarsAndTheStatedValueAreKept)
+{
+    const struct {
+        std::string input;
+        bool barred;
+        std::optional<std::int64_t> stated;
+    } cases[] = {
+        {"1+2", false, std::nullopt},
+        {"|1+2|", true, std::nullopt},
+        {"1+2=3", false, 3},
+        {"｜1－2｜ ＝ １", true, 1},
+        {"1-2=-1", false, -1},
+        {"7+5+1-3=010", false, 10},
+    };
+    for (const auto& c : cases) {
+        const TTypedExpression expression = ReadTypedExpression(c.input);
+        EXPECT_EQ(expression.Barred, c.barred) << c.input;
+        EXPECT_EQ(expression.StatedValue, c.stated) << c.input;
+    }
+}
+
 TEST(TypedExpressionTest, ErrorsSayWhatIsWrongAndWhere)
 {
     const struct {
@@ -56,9 +85,17 @@ TEST(TypedExpressionTest, ErrorsSayWhatIsWrongAndWhere)
         {"12+3", TSyntaxProblem::TwoDigits, 2},
         {"1 2", TSyntaxProblem::TwoDigits, 3},
         {"１２", TSyntaxProblem::TwoDigits, 2},
-        {"-1+2", TSyntaxProblem::NumberExpected, 1},
-        {"1+-2", TSyntaxProblem::NumberExpected, 3},
+        {"-1+2", TSyntaxProblem::NegativeNumber, 1},
+        {"1+-2", TSyntaxProblem::NegativeNumber, 3},
+        {"-(1+2)", TSyntaxProblem::NegativeNumber, 1},
+        {"1ー2ー-3", TSyntaxProblem::NegativeNumber, 5},
         {"()", TSyntaxProblem::NumberExpected, 2},
+        {"7+*5", TSyntaxProblem::NumberExpected, 3},
+        {"1+-)", TSyntaxProblem::NumberExpected, 3},
+        {"1+2=", TSyntaxProblem::StatedValueExpected, 4},
+        {"1=1+2", TSyntaxProblem::StatedValueExpected, 2},
+        {"1+2=3=3", TSyntaxProblem::StatedValueExpected, 4},
+        {"1+2=1234567890", TSyntaxProblem::StatedValueExpected, 4},
         {"1+", TSyntaxProblem::Unfinished, 2},
         {"(1+2", TSyntaxProblem::UnclosedParenthesis, 1},
         {"((1+2)", TSyntaxProblem::UnclosedParenthesis, 1},
@@ -66,7 +103,7 @@ TEST(TypedExpressionTest, ErrorsSayWhatIsWrongAndWhere)
         {"1(2)", TSyntaxProblem::OperatorExpected, 2},
         {"(1)2", TSyntaxProblem::OperatorExpected, 4},
         {"1+a", TSyntaxProblem::UnknownCharacter, 3},
-        {"1=1", TSyntaxProblem::UnknownCharacter, 2},
+        {"1<1", TSyntaxProblem::UnknownCharacter, 2},
         {"1+\xff", TSyntaxProblem::NotUtf8, 3},
         {"", TSyntaxProblem::Empty, 0},
         {"  ||", TSyntaxProblem::Empty, 0},
@@ -97,6 +134,10 @@ TEST(TypedExpressionTest, JapaneseTextsNameTheCharacterAndItsPlace)
         {"(1+2", "1文字目の「(」が閉じていません"},
         {"1+2)", "4文字目の「)」に対応する括弧がありません"},
         {"1 + ", "3文字目の「+」の後に数がありません"},
+        // The note on negative numbers only where a minus stands in front of a number.
+        {"()7+5+1-3", "2文字目の「)」の前に数がありません"},
+        {"7+*5+1-3", "3文字目の「*」の前に数がありません"},
+        {"7+5+1=10-3", "6文字目の「=」の後には式の値だけを書きます"},
         {"", "式が入力されていません"},
         {"1+\x1b", "3文字目の「\\x1b」は式に使えません"},
     };

@@ -35,7 +35,8 @@ std::string SyntaxProblemText(TSyntaxProblem problem, std::size_t position, std:
     case TSyntaxProblem::Empty: return "式が入力されていません";
     case TSyntaxProblem::MisplacedBar: return at + "の" + quoted + "：絶対値の記号は式全体を囲むときだけ使えます";
     case TSyntaxProblem::UnclosedBar: return at + "の" + quoted + "が閉じていません";
-    case TSyntaxProblem::NumberExpected: return at + "の" + quoted + "の前に数がありません（負の数は使えません）";
+    case TSyntaxProblem::NumberExpected: return at + "の" + quoted + "の前に数がありません";
+    case TSyntaxProblem::NegativeNumber: return at + "の" + quoted + "の前に数がありません（負の数は使えません）";
     case TSyntaxProblem::TwoDigits:
         return at + "：数字が２つ続いています（「" + std::string(before) + std::string(shown) +
                "」のような２桁の数は使えません）";
@@ -43,6 +44,7 @@ std::string SyntaxProblemText(TSyntaxProblem problem, std::size_t position, std:
     case TSyntaxProblem::UnclosedParenthesis: return at + "の" + quoted + "が閉じていません";
     case TSyntaxProblem::UnmatchedParenthesis: return at + "の" + quoted + "に対応する括弧がありません";
     case TSyntaxProblem::Unfinished: return at + "の" + quoted + "の後に数がありません";
+    case TSyntaxProblem::StatedValueExpected: return at + "の" + quoted + "の後には式の値だけを書きます";
     }
     return at;
 }
@@ -70,6 +72,11 @@ std::string DigitTooManyText(std::uint8_t digit, int used, const TDigitSet& digi
 std::string DigitsOutOfOrderText(const TDigitSet& digits)
 {
     return "数字が " + DigitsListText(digits) + " の順に並んでいません";
+}
+
+std::string StatedValueWrongText(std::int64_t stated, std::string_view value)
+{
+    return "式の値は " + std::string(value) + " で、＝ の後の " + std::to_string(stated) + " ではありません";
 }
 
 std::string NotWholeText(std::string_view value)

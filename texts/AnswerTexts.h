@@ -18,12 +18,14 @@ enum class TSyntaxProblem {
     Empty,                // nothing but spaces (and bars)
     MisplacedBar,         // a bar that does not enclose the whole
     UnclosedBar,          // an opening bar without the closing one
-    NumberExpected,       // an operator or ")" where a number must come, such as a minus sign in front
+    NumberExpected,       // an operator or ")" where a number must come
+    NegativeNumber,       // a minus sign in front of a number, as in "-1" or "-(1+3)"
     TwoDigits,            // a digit right after a digit, as in "12"
     OperatorExpected,     // a number or "(" right after a number or ")"
     UnclosedParenthesis,  // a "(" never closed
     UnmatchedParenthesis, // a ")" with no "(" to close
     Unfinished,           // the text ends where a number must come
+    StatedValueExpected,  // "=" not followed by a whole number alone, such as "=" or "=1+2"
 };
 
 // The problem at character position (from 1), shown being the character there as typed and
@@ -44,6 +46,13 @@ std::string DigitNotInPuzzleText(std::uint8_t digit, const TDigitSet& digits);
 std::string DigitTooManyText(std::uint8_t digit, int used, const TDigitSet& digits);
 // Under the ticket rule: the digits are the puzzle's, but not in its order.
 std::string DigitsOutOfOrderText(const TDigitSet& digits);
+
+// Under the ticket rule: bars around the answer, whose value itself counts.
+inline constexpr std::string_view BarsUnderInOrderText =
+    "順番どおりでは絶対値の記号 | は使えません（式の値そのものが範囲に入るように書きます）";
+
+// The value written after "=", which is not the expression's value (as FractionText writes it).
+std::string StatedValueWrongText(std::int64_t stated, std::string_view value);
 
 // The value, as FractionText writes it, that is not a whole number, or not in min to max.
 std::string NotWholeText(std::string_view value);
