@@ -20,16 +20,15 @@ namespace {
 // The help, in pieces around what MakeHelp writes from the core and the tables: the columns
 // of --sets and --stats, the lines of --min and --max from the limits, the level rule.
 constexpr std::string_view HelpBeforeSetsColumns =
-    "Usage: zelka-search [--min N] [--max N] [--json] DIGITS\n"
-    "  or:  zelka-search --in-order [--min N] [--max N] [--json] DIGITS\n"
+    "Usage: zelka-search [OPTION]... DIGITS|-\n"
     "  or:  zelka-search --survey [--min N] [--max N] [--json]\n"
-    "  or:  zelka-search --stats [--min N] [--max N] [--in-order] [--json]\n"
-    "  or:  zelka-search --sets [--min N] [--max N] [--in-order] [--json]\n"
-    "  or:  zelka-search --check DIGITS EXPRESSION [--min N] [--max N] [--json]\n"
-    "  or:  zelka-search --hint [--min N] [--max N] [--json] DIGITS\n"
-    "  or:  zelka-search --puzzle [--level N] [--seed N | --date YYYY-MM-DD]\n"
-    "                    [--min N] [--max N] [--json]\n"
-    "  or:  zelka-search --help | --version\n"
+    "  or:  zelka-search --stats [OPTION]...\n"
+    "  or:  zelka-search --sets [OPTION]...\n"
+    "  or:  zelka-search --check [OPTION]... DIGITS EXPRESSION\n"
+    "  or:  zelka-search --check [OPTION]... -\n"
+    "  or:  zelka-search --hint [OPTION]... DIGITS\n"
+    "  or:  zelka-search --puzzle [--level N] [--seed N|--date DATE] [OPTION]...\n"
+    "  or:  zelka-search --help|--version\n"
     "List the ways to make whole numbers from four digits with + - × ÷ and brackets:\n"
     "every expression of a catalogue of 733 forms whose absolute value is a whole\n"
     "number from the lower to the upper bound, computed exactly, one per line, by\n"
@@ -38,6 +37,13 @@ constexpr std::string_view HelpBeforeSetsColumns =
     "\n"
     "  DIGITS         four decimal digits, A to D in order, such as 1357 or 0019:\n"
     "                 the expressions over these digits\n"
+    "  -              DIGITS from standard input, one set per line, each set's\n"
+    "                 lines in turn; with --check, a line of DIGITS EXPRESSION\n"
+    "                 each; a bad line is reported with its number and the rest\n"
+    "                 go on (exit status 2)\n"
+    "\n"
+    "Options go anywhere among DIGITS and EXPRESSION; OPTION is --min N, --max N,\n"
+    "--in-order or --json, each at most once; '--' ends the options.\n"
     "\n"
     "Options:\n"
     "  --survey       one line for each of the 715 sets of four digits, 0000 to\n"
@@ -66,7 +72,8 @@ constexpr std::string_view HelpBeforeLevels =
     "                 there is one, how many, its shape, its first step, itself\n"
     "  --puzzle       four digits with an expression in the range: at random, or\n"
     "                 from --seed N, or the puzzle of the day of --date\n"
-    "                 YYYY-MM-DD, the same for everyone\n"
+    "                 YYYY-MM-DD, the same for everyone; with --in-order, a digit\n"
+    "                 string with an expression in its order\n"
     "  --level N      with --puzzle, a set at level N, ";
 constexpr std::string_view HelpBeforePlay =
     "  --json         JSON Lines instead of text: one object per result line, per\n"
@@ -79,7 +86,7 @@ constexpr std::string_view HelpBeforePlay =
     "                 value) in the range, each calculation once, without bars;\n"
     "                 --stats then counts the strings that make a number in their\n"
     "                 order and the sets with such a string, and --check wants\n"
-    "                 the digits in their order; not with --survey or --puzzle\n";
+    "                 the digits in their order and no bars; not with --survey\n";
 constexpr std::string_view HelpBeforeRules =
     "  --help         display this help and exit\n"
     "  --version      output version information and exit\n"
@@ -189,17 +196,24 @@ struct TModeOption {
     std::string_view Name;
     TMode Mode;
 };
-constexpr std::array<TModeOption, 6> ModeOptions{{{"--survey", TMode::Survey},
+constexpr std::array<TModeOption, 9> ModeOptions{{{"--survey", TMode::Survey},
                                                    {"--stats", TMode::Statistics},
                                                    {"--sets", TMode::Sets},
                                                    {"--check", TMode::Check},
                                                    {"--hint", TMode::Hint},
-                                                   {"--puzzle", TMode::Puzzle}}};
+                                                   {"--puzzle", TMode::Puzzle},
+                                                   {"--help", TMode::Help},
+                                                   {"-h", TMode::Help},
+                                                   {"--version", TMode::Version}}};
 constexpr std::string_view InOrderOption = "--in-order";
 // The options that take a value, as the next word or after "=", as in --min=5.
 constexpr std::array<std::string_view, 5> ValueOptions = {"--min", "--max", "--level", "--seed", "--date"};
 // The options of --puzzle alone, in the order a message names them.
 constexpr std::array<std::string_view, 3> PuzzleOptions = {"--level", "--seed", "--date"};
+// DIGITS read from standard input.
+constexpr std::string_view StandardInput = "-";
+// The end of the options: every word after it is an operand.
+constexpr std::string_view EndOfOptions = "--";
 
 TUsageError CannotBeCombined(std::string_view first, std::string_view second)
 {
@@ -219,14 +233,17 @@ TDigitSet ParseDigits(std::string_view word)
 // the message when it is beyond them.
 std::int32_t ParseBound(std::string_view option, TBound bound, std::string_view text)
 {
-    if (!IsDecimal(text))
+    // A negative number is a whole number too, and below the limits.
+    const bool negative = text.starts_with('-');
+    if (!IsDecimal(negative ? text.substr(1) : text))
         throw TUsageError{std::string(option) + ": " + QuotedSafely(text) + " is not a whole number"};
     long long value = 0;
     try {
         if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc{}) {
             // Too long for 64 bits: beyond the limits all the same, and named as typed.
-            const std::string_view digits = text.substr(std::min(text.find_first_not_of('0'), text.size()));
-            throw TBoundRangeError(bound, std::string(digits), BoundMin, BoundMax);
+            const std::string_view magnitude = text.substr(negative ? 1 : 0);
+            const std::string digits(magnitude.substr(std::min(magnitude.find_first_not_of('0'), magnitude.size())));
+            throw TBoundRangeError(bound, (negative ? "-" : "") + digits, BoundMin, BoundMax);
         }
         CheckBound(bound, value);
     } catch (const TBoundRangeError& error) {
@@ -284,15 +301,30 @@ std::string_view HelpText()
 TRequest ParseArguments(const std::vector<std::string_view>& arguments)
 {
     TRequest request;
-    bool help = false;
-    bool version = false;
     std::optional<std::size_t> mode;  // in ModeOptions
     std::optional<std::int32_t> min;
     std::optional<std::int32_t> max;
     std::optional<std::int32_t> level;
+    std::vector<std::string_view> operands;  // DIGITS, EXPRESSION or "-", in order
+    std::vector<std::string_view> given;     // the flags given so far, each once
+    const auto once = [&](std::string_view option) {
+        if (std::find(given.begin(), given.end(), option) != given.end())
+            throw TUsageError{std::string(option) + " given twice"};
+        given.push_back(option);
+    };
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        // A bound may follow its option as the next word or after "=", as in --min=5.
         std::string_view argument = arguments[i];
+        // An operand: a word that is no option, "-" for standard input, or any word after "--".
+        if (optionsEnded || argument == StandardInput || !argument.starts_with("-")) {
+            operands.push_back(argument);
+            continue;
+        }
+        if (argument == EndOfOptions) {
+            optionsEnded = true;
+            continue;
+        }
+        // A value may follow its option as the next word or after "=", as in --min=5.
         std::optional<std::string_view> attachedValue;
         for (const std::string_view option : ValueOptions) {
             if (argument.size() > option.size() && argument.starts_with(option) && argument[option.size()] == '=') {
@@ -300,7 +332,6 @@ TRequest ParseArguments(const std::vector<std::string_view>& arguments)
                 argument = option;
             }
         }
-        // The value of a value option: after "=", or the next word.
         const auto value = [&](std::string_view what) {
             if (!attachedValue && i + 1 == arguments.size())
                 throw TUsageError{std::string(argument) + " needs " + std::string(what)};
@@ -310,87 +341,74 @@ TRequest ParseArguments(const std::vector<std::string_view>& arguments)
             std::find_if(ModeOptions.begin(), ModeOptions.end(),
                          [&](const TModeOption& option) { return option.Name == argument; }) -
             ModeOptions.begin());
-        if (argument == "--help" || argument == "-h") {
-            help = true;
-        } else if (argument == "--version") {
-            version = true;
-        } else if (argument == "--json") {
-            request.Json = true;
-        } else if (argument == InOrderOption) {
-            request.Rule = TSearchRule::InOrder;
-        } else if (modeOption < ModeOptions.size()) {
-            if (mode && *mode != modeOption)
+        if (modeOption < ModeOptions.size()) {
+            if (mode && ModeOptions[*mode].Mode == ModeOptions[modeOption].Mode)
+                throw TUsageError{std::string(argument) + " given twice"};
+            if (mode)
                 throw CannotBeCombined(ModeOptions[std::min(*mode, modeOption)].Name,
                                        ModeOptions[std::max(*mode, modeOption)].Name);
-            if (ModeOptions[modeOption].Mode == TMode::Check) {
-                // --check takes the next two words as they are, so that an expression may
-                // begin with "-" and be told what is wrong with it.
-                if (mode)
-                    throw TUsageError{"--check given twice"};
-                if (!request.DigitsText.empty())
-                    throw TUsageError{"unexpected argument " + QuotedSafely(request.DigitsText)};
-                if (i + 2 >= arguments.size())
-                    throw TUsageError{"--check needs DIGITS and an EXPRESSION"};
-                request.Digits = ParseDigits(arguments[++i]);
-                request.DigitsText = arguments[i];
-                request.Expression = arguments[++i];
-            }
             mode = modeOption;
+        } else if (argument == "--json") {
+            once(argument);
+            request.Json = true;
+        } else if (argument == InOrderOption) {
+            once(argument);
+            request.Rule = TSearchRule::InOrder;
         } else if (argument == "--min" || argument == "--max") {
-            std::optional<std::int32_t>& bound = argument == "--min" ? min : max;
-            if (bound)
-                throw TUsageError{std::string(argument) + " given twice"};
-            bound = ParseBound(argument, argument == "--min" ? TBound::Lower : TBound::Upper, value("a number"));
+            once(argument);
+            (argument == "--min" ? min : max) =
+                ParseBound(argument, argument == "--min" ? TBound::Lower : TBound::Upper, value("a number"));
         } else if (argument == "--level") {
-            if (level)
-                throw TUsageError{"--level given twice"};
+            once(argument);
             level = ParseLevel(value("a number"));
         } else if (argument == "--seed") {
-            if (request.Seed)
-                throw TUsageError{"--seed given twice"};
+            once(argument);
             request.Seed = ParseSeed(value("a number"));
         } else if (argument == "--date") {
-            if (request.Date)
-                throw TUsageError{"--date given twice"};
+            once(argument);
             request.Date = ParseDate(value("a date YYYY-MM-DD"));
-        } else if (argument.starts_with("-")) {
-            throw TUsageError{"unknown option " + QuotedSafely(argument)};
-        } else if (!request.DigitsText.empty()) {
-            throw TUsageError{"unexpected argument " + QuotedSafely(argument)};
         } else {
-            request.Digits = ParseDigits(argument);
-            request.DigitsText = argument;
+            throw TUsageError{"unknown option " + QuotedSafely(argument)};
         }
     }
-    // The survey keeps the catalogue's rule, whatever else is asked,
-    // and a puzzle is a set, in no order.
-    const TMode chosen = mode ? ModeOptions[*mode].Mode : TMode::OneSet;
-    if (request.Rule == TSearchRule::InOrder && (chosen == TMode::Survey || chosen == TMode::Puzzle))
-        throw CannotBeCombined(ModeOptions[*mode].Name, InOrderOption);
+
+    request.Mode = mode ? ModeOptions[*mode].Mode : TMode::OneSet;
+    const std::string_view modeName = mode ? ModeOptions[*mode].Name : "";
+    // The operands each mode takes: DIGITS (or "-"), --check's DIGITS EXPRESSION (or "-").
+    const bool digitsTaken = request.Mode == TMode::OneSet || request.Mode == TMode::Check || request.Mode == TMode::Hint;
+    if (!digitsTaken && !operands.empty())
+        throw TUsageError{std::string(modeName) + " takes no digits"};
+    if (digitsTaken) {
+        if (operands.empty())
+            throw TUsageError{request.Mode == TMode::Check ? "--check needs DIGITS and an EXPRESSION"
+                              : request.Mode == TMode::Hint ? "--hint needs DIGITS"
+                                                            : "no digits given"};
+        request.DigitsFromInput = operands[0] == StandardInput && request.Mode != TMode::Hint;
+        const std::size_t taken = request.Mode == TMode::Check && !request.DigitsFromInput ? 2 : 1;
+        if (!request.DigitsFromInput) {
+            request.Digits = ParseDigits(operands[0]);
+            request.DigitsText = operands[0];
+        }
+        if (operands.size() < taken)
+            throw TUsageError{"--check needs DIGITS and an EXPRESSION"};
+        if (operands.size() > taken)
+            throw TUsageError{"unexpected argument " + QuotedSafely(operands[taken])};
+        if (taken == 2)
+            request.Expression = operands[1];
+    }
+    // The survey keeps the catalogue's rule, whatever else is asked.
+    if (request.Rule == TSearchRule::InOrder && request.Mode == TMode::Survey)
+        throw CannotBeCombined(modeName, InOrderOption);
     const bool puzzleOptionGiven[] = {level.has_value(), request.Seed.has_value(), request.Date.has_value()};
     for (std::size_t k = 0; k < PuzzleOptions.size(); ++k)
-        if (puzzleOptionGiven[k] && chosen != TMode::Puzzle && !help && !version)
+        if (puzzleOptionGiven[k] && request.Mode != TMode::Puzzle && request.Mode != TMode::Help &&
+            request.Mode != TMode::Version)
             throw TUsageError{std::string(PuzzleOptions[k]) + " is only for --puzzle"};
     if (request.Seed && request.Date)
         throw CannotBeCombined("--seed", "--date");
     request.Min = min.value_or(request.Min);
     request.Max = max.value_or(request.Max);
     request.Level = level.value_or(request.Level);
-    if (help) {
-        request.Mode = TMode::Help;
-    } else if (version) {
-        request.Mode = TMode::Version;
-    } else if (chosen == TMode::Hint) {
-        if (request.DigitsText.empty())
-            throw TUsageError{"--hint needs DIGITS"};
-        request.Mode = chosen;
-    } else if (mode) {
-        if (!request.DigitsText.empty() && chosen != TMode::Check)
-            throw TUsageError{std::string(ModeOptions[*mode].Name) + " takes no digits"};
-        request.Mode = chosen;
-    } else if (request.DigitsText.empty()) {
-        throw TUsageError{"no digits given"};
-    }
     return request;
 }
 

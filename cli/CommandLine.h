@@ -21,6 +21,8 @@ struct TRequest {
     // --in-order: the ticket rule, for DIGITS, --stats, --sets, --check and --hint.
     TSearchRule Rule = TSearchRule::Catalogue;
     std::string DigitsText;  // DIGITS as given, for the one-set mode, --check and --hint
+    // DIGITS was "-": the sets (with --check, the sets and expressions) come from standard input.
+    bool DigitsFromInput = false;
     std::string Expression;  // --check's EXPRESSION as given
     TDigitSet Digits{};
     std::int32_t Min = 10;

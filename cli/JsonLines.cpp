@@ -71,18 +71,6 @@ void AppendResultKeys(const TResultLine& line, std::string& out)
     AppendString(AsciiOperators(line.Expression), out);
 }
 
-// text as it is when it is UTF-8, else shown safely, so that the JSON stays UTF-8.
-std::string AsUtf8(std::string_view text)
-{
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t length = Utf8SequenceLength(text.substr(at));
-        if (length == 0)
-            return ShownSafely(text);
-        at += length;
-    }
-    return std::string(text);
-}
-
 }  // namespace
 
 std::string ResultLineJson(const TDigitSet& digits, const TResultLine& line)
@@ -142,7 +130,9 @@ std::string CheckJson(const TDigitSet& digits, std::string_view input, const TCh
     std::string out = "{";
     AppendDigitsKey(digits, out);
     AppendKey("input", out);
-    AppendString(AsUtf8(input), out);
+    // Shown safely, as a message names what was typed: the JSON stays UTF-8, and a byte that
+    // is not UTF-8 (\xff) is told apart from a backslash typed (\\).
+    AppendString(ShownSafely(input), out);
     AppendKey("solution", out);
     out += result.Solution ? "true" : "false";
     if (result.Evaluated) {

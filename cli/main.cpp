@@ -10,6 +10,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/CommandOutput.h"
+#include "cli/InputLines.h"
 #include "cli/JsonLines.h"
 #include "cli/StandardOutput.h"
 #include "cli/TableColumns.h"
@@ -20,6 +21,7 @@
 #include "search/ZelkaSearch.h"
 #include "stats/SetsTable.h"
 #include "stats/TargetStatistics.h"
+#include "texts/DigitsText.h"
 
 namespace {
 
@@ -31,12 +33,44 @@ constexpr int FailureWhileRunning = 1;  // a write error or an error raised by t
 constexpr int BadInput = 2;
 constexpr int NotAnAnswer = 3;  // --check: the expression is not a solution
 
-void RunOneSet(const TRequest& request)
+// One line on standard error, in one write so that it is not split.
+void Report(const std::string& message)
+{
+    const std::string line = "zelka-search: " + message + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+// A bad line of standard input, reported with its number; the lines after it go on.
+void ReportLine(std::size_t number, const std::string& message)
+{
+    Report("line " + std::to_string(number) + ": " + message);
+}
+
+// Returns the exit status: Done, or with "-" BadInput when a line was bad.
+int RunOneSet(const TRequest& request)
 {
     zelka::TZelkaSearch search;
-    search.SearchFor(request.Search());
-    TCommandOutput output(request.Json, request.Digits);
-    search.WriteResults(output);
+    if (!request.DigitsFromInput) {
+        search.SearchFor(request.Search());
+        TCommandOutput output(request.Json, request.Digits);
+        search.WriteResults(output);
+        return Done;
+    }
+    int status = Done;
+    ForEachInputLine([&](std::size_t number, std::string_view line) {
+        zelka::TSearchRequest set = request.Search();
+        try {
+            set.Digits = zelka::ReadDigitsText(line);
+        } catch (const zelka::TDigitsTextError& error) {
+            ReportLine(number, error.what());
+            status = BadInput;
+            return;
+        }
+        search.SearchFor(set);
+        TCommandOutput output(request.Json, set.Digits);
+        search.WriteResults(output);
+    });
+    return status;
 }
 
 void RunSurvey(const TRequest& request)
@@ -84,13 +118,36 @@ void RunSets(const TRequest& request)
     table.Flush();
 }
 
-// Returns the exit status: Done for a solution, NotAnAnswer otherwise.
+// Returns the exit status: Done for a solution, NotAnAnswer otherwise; with "-", NotAnAnswer
+// when any line's expression is not one, and BadInput, first, when a line was bad.
 int RunCheck(const TRequest& request)
 {
-    const zelka::TCheckResult result =
-        zelka::CheckAnswer(request.Search(), request.Expression);
-    WriteLine(request.Json ? CheckJson(request.Digits, request.Expression, result) : result.Verdict);
-    return result.Solution ? Done : NotAnAnswer;
+    const auto check = [&](const zelka::TSearchRequest& puzzle, std::string_view expression) {
+        const zelka::TCheckResult result = zelka::CheckAnswer(puzzle, expression);
+        WriteLine(request.Json ? CheckJson(puzzle.Digits, expression, result) : result.Verdict);
+        return result.Solution;
+    };
+    if (!request.DigitsFromInput)
+        return check(request.Search(), request.Expression) ? Done : NotAnAnswer;
+    bool badLine = false, notAnAnswer = false;
+    ForEachInputLine([&](std::size_t number, std::string_view line) {
+        const TSplitLine words = SplitFirstWord(line);
+        zelka::TSearchRequest puzzle = request.Search();
+        try {
+            puzzle.Digits = zelka::ReadDigitsText(words.First);
+        } catch (const zelka::TDigitsTextError& error) {
+            ReportLine(number, error.what());
+            badLine = true;
+            return;
+        }
+        if (words.Rest.empty()) {
+            ReportLine(number, "no EXPRESSION after the digits");
+            badLine = true;
+            return;
+        }
+        notAnAnswer |= !check(puzzle, words.Rest);
+    });
+    return badLine ? BadInput : notAnAnswer ? NotAnAnswer : Done;
 }
 
 void RunHint(const TRequest& request)
@@ -106,10 +163,10 @@ void RunPuzzle(const TRequest& request)
     zelka::TDigitSet digits;
     try {
         if (request.Date)
-            digits = zelka::PuzzleOfTheDay(*request.Date, request.Level, request.Min, request.Max);
+            digits = zelka::PuzzleOfTheDay(*request.Date, request.Level, request.Min, request.Max, request.Rule);
         else
             digits = zelka::RandomPuzzle(request.Seed ? *request.Seed : std::random_device()(), request.Level,
-                                         request.Min, request.Max);
+                                         request.Min, request.Max, request.Rule);
     } catch (const zelka::TNoPuzzleError& error) {
         throw TUsageError{error.what()};
     }
@@ -128,19 +185,12 @@ int Run(const TRequest& request)
         WriteLine(request.Json ? "{\"program\":\"zelka-search\",\"version\":\"" + std::string(zelka::Version) + "\"}"
                                : "zelka-search " + std::string(zelka::Version));
         break;
-    case TMode::OneSet: RunOneSet(request); break;
+    case TMode::OneSet: return RunOneSet(request);
     case TMode::Survey: RunSurvey(request); break;
     case TMode::Statistics: RunStatistics(request); break;
     case TMode::Sets: RunSets(request); break;
     }
     return Done;
-}
-
-// One line on standard error, in one write so that it is not split.
-void Report(const std::string& message)
-{
-    const std::string line = "zelka-search: " + message + "\n";
-    std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
 }  // namespace

@@ -108,27 +108,27 @@ std::int64_t DayNumber(const TDate& date)
     return era * 146097 + dayOfEra - 719468;
 }
 
-TDigitSet RandomPuzzle(std::uint64_t seed, std::int32_t level, std::int32_t min, std::int32_t max)
+TDigitSet RandomPuzzle(std::uint64_t seed, std::int32_t level, std::int32_t min, std::int32_t max, TSearchRule rule)
 {
     if (level != AnyLevel && (level < LevelMin || level > LevelMax))
         throw TRangeError("level is " + std::to_string(level) + ", not " + std::to_string(LevelMin) + " to " +
                           std::to_string(LevelMax));
     std::vector<TSetRow> rows;
-    TabulateSets(min, max, TSearchRule::Catalogue, rows);
+    TabulateSets(min, max, rule, rows);
     std::vector<TDigitSet> candidates;
     for (const TSetRow& row : rows)
         if (row.Counts.Lines > 0 && (level == AnyLevel || row.Counts.Level == level))
             candidates.push_back(row.Digits);
     if (candidates.empty())
-        throw TNoPuzzleError("no digit set" + (level == AnyLevel ? "" : " at level " + std::to_string(level)) +
+        throw TNoPuzzleError(std::string(rule == TSearchRule::InOrder ? "no digit string" : "no digit set") + (level == AnyLevel ? "" : " at level " + std::to_string(level)) +
                              " has an expression from " + std::to_string(min) + " to " + std::to_string(max));
-    // The set as the table lists it, digits ascending: its level is the table's.
+    // The set as the table lists it, digits ascending (or the string as it is): its level is the table's.
     return candidates[TSplitMix(seed).Below(candidates.size())];
 }
 
-TDigitSet PuzzleOfTheDay(const TDate& date, std::int32_t level, std::int32_t min, std::int32_t max)
+TDigitSet PuzzleOfTheDay(const TDate& date, std::int32_t level, std::int32_t min, std::int32_t max, TSearchRule rule)
 {
-    return RandomPuzzle(static_cast<std::uint64_t>(DayNumber(date)) + DaySeedOffset, level, min, max);
+    return RandomPuzzle(static_cast<std::uint64_t>(DayNumber(date)) + DaySeedOffset, level, min, max, rule);
 }
 
 }  // namespace zelka

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "arith/ZelkaErrors.h"
+#include "catalogue/SearchRequest.h"
 #include "catalogue/TemplateEvaluation.h"
 
 namespace zelka {
@@ -50,15 +51,16 @@ TDate TodayUtc();
 std::int64_t DayNumber(const TDate& date);
 
 // A digit set with at least one line in min to max, at level unless AnyLevel, its digits
-// ascending as the table of digit sets lists them: the same for the same arguments, on every
-// machine and in every release. Raises TRangeError for a level outside LevelMin to LevelMax (and not AnyLevel),
-// TBoundRangeError for a bound outside its limits, TNoPuzzleError when no set qualifies.
+// ascending as the table of digit sets lists them; under the ticket rule a digit string with
+// such a line in its order, at that level. The same for the same arguments, on every machine
+// and in every release. Raises TRangeError for a level outside LevelMin to LevelMax (and not
+// AnyLevel), TBoundRangeError for a bound outside its limits, TNoPuzzleError when none qualifies.
 TDigitSet RandomPuzzle(std::uint64_t seed, std::int32_t level = AnyLevel, std::int32_t min = PuzzleTarget,
-                       std::int32_t max = PuzzleTarget);
+                       std::int32_t max = PuzzleTarget, TSearchRule rule = TSearchRule::Catalogue);
 
 // The puzzle of the day: RandomPuzzle of a seed made from the date alone, so the same for
 // everyone and never unsolvable at PuzzleTarget.
 TDigitSet PuzzleOfTheDay(const TDate& date, std::int32_t level = AnyLevel, std::int32_t min = PuzzleTarget,
-                         std::int32_t max = PuzzleTarget);
+                         std::int32_t max = PuzzleTarget, TSearchRule rule = TSearchRule::Catalogue);
 
 }  // namespace zelka

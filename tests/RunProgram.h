@@ -37,15 +37,24 @@ inline std::string ReadFile(const std::string& path)
     return text.str();
 }
 
-// Runs program with these arguments; with an environment, in those variables alone.
+// Runs program with these arguments; with an environment, in those variables alone; with
+// input, that text on its standard input.
 inline TRun RunProgram(const char* program, const std::vector<std::string>& arguments,
                        TOutput output = TOutput::File,
-                       const std::optional<std::vector<std::string>>& environment = std::nullopt)
+                       const std::optional<std::vector<std::string>>& environment = std::nullopt,
+                       const std::optional<std::string>& input = std::nullopt)
 {
     char outPath[] = "/tmp/zelka-run-out-XXXXXX";
     char errPath[] = "/tmp/zelka-run-err-XXXXXX";
+    char inPath[] = "/tmp/zelka-run-in-XXXXXX";
     const int out = mkstemp(outPath);
     const int err = mkstemp(errPath);
+    const int in = input ? mkstemp(inPath) : -1;
+    if (input) {
+        if (write(in, input->data(), input->size()) != static_cast<ssize_t>(input->size()))
+            return {-1, 0, "", "could not write the input"};
+        lseek(in, 0, SEEK_SET);
+    }
     std::array<int, 2> pipeEnds{-1, -1};
     if (output == TOutput::BrokenPipe && pipe(pipeEnds.data()) == 0)
         close(pipeEnds[0]);
@@ -58,6 +67,8 @@ inline TRun RunProgram(const char* program, const std::vector<std::string>& argu
         case TOutput::BrokenPipe: dup2(pipeEnds[1], STDOUT_FILENO); break;
         }
         dup2(err, STDERR_FILENO);
+        if (input)
+            dup2(in, STDIN_FILENO);
         std::signal(SIGPIPE, SIG_DFL);
         std::vector<char*> argv{const_cast<char*>(program)};
         for (const std::string& argument : arguments)
@@ -84,5 +95,9 @@ inline TRun RunProgram(const char* program, const std::vector<std::string>& argu
              ReadFile(outPath), ReadFile(errPath)};
     unlink(outPath);
     unlink(errPath);
+    if (input) {
+        close(in);
+        unlink(inPath);
+    }
     return run;
 }

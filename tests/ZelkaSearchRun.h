@@ -14,6 +14,12 @@ inline TRun RunZelkaSearch(const std::vector<std::string>& arguments, TOutput ou
     return RunProgram(ZELKA_SEARCH_PATH, arguments, output);
 }
 
+// Runs zelka-search with these arguments and input on its standard input.
+inline TRun RunZelkaSearchWithInput(const std::vector<std::string>& arguments, const std::string& input)
+{
+    return RunProgram(ZELKA_SEARCH_PATH, arguments, TOutput::File, std::nullopt, input);
+}
+
 inline std::vector<std::string> Lines(const std::string& text)
 {
     std::vector<std::string> lines;

@@ -29,9 +29,9 @@ const std::string Help =
     "  -h, --help     Displays help on commandline options.\n"
     "  --help-all     Displays help including Qt specific options.\n"
     "  -v, --version  Displays version information.\n"
-    "  --practice     Opens the practice window alone, with the puzzle of the day:\n"
-    "                 type an answer and have it checked exactly, ask for hints step\n"
-    "                 by step, take a new puzzle.\n"
+    "  --practice     Opens the practice window alone, with DIGITS or the puzzle of\n"
+    "                 the day: type an answer and have it checked exactly, ask for\n"
+    "                 hints step by step, take a new puzzle.\n"
     "\n"
     "Arguments:\n"
     "  DIGITS         The four digits to open with, such as 2468 or １３５７.\n";
@@ -67,18 +67,23 @@ TEST(ZelkaPuzzleCommandTest, HelpAllListsQtsOwnOptions)
     EXPECT_NE(run.Out.find("\n  --platform <platformName[:options]>  QPA plugin."), std::string::npos) << run.Out;
 }
 
-TEST(ZelkaPuzzleCommandTest, AnUnknownOptionEndsWithExitCodeOne)
+// As zelka-search has it: bad input, the option named as typed, and a pointer to the help.
+TEST(ZelkaPuzzleCommandTest, AnUnknownOptionIsAUsageError)
 {
-    const TRun run = RunZelkaPuzzle({"--bogus"}, Offscreen);
-    EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_EQ(run.Out, "");
-    // Qt may warn about its runtime directory before.
-    EXPECT_TRUE(run.Err.ends_with("zelka-puzzle: Unknown option 'bogus'.\n")) << run.Err;
+    for (const std::string option : {"--bogus", "-q", "--practise=1"}) {
+        const TRun run = RunZelkaPuzzle({option}, Offscreen);
+        EXPECT_EQ(run.ExitCode, 2) << option;
+        EXPECT_EQ(run.Out, "");
+        // Qt may warn about its runtime directory before.
+        EXPECT_TRUE(run.Err.ends_with("zelka-puzzle: unknown option '" + option +
+                                      "'\nTry 'zelka-puzzle --help' for more information.\n"))
+            << run.Err;
+    }
 }
 
 // Digits that are not four decimal digits end the program before any window, as zelka-search
-// ends: exit status 2, the error and a pointer to the help on standard error. Several words
-// are named together, as typed.
+// ends: exit status 2, the error and a pointer to the help on standard error. DIGITS is one
+// word: a second is named as the one too many.
 TEST(ZelkaPuzzleCommandTest, BadDigitsAreAUsageError)
 {
     struct TCase {
@@ -90,8 +95,7 @@ TEST(ZelkaPuzzleCommandTest, BadDigitsAreAUsageError)
         {{"12345"}, "'12345'"},
         {{"１３５x"}, "'１３５x'"},
         {{"13a7"}, "'13a7'"},
-        {{"1", "3", "5", "7"}, "'1 3 5 7'"},
-        {{"1357", "2468"}, "'1357 2468'"},
+        {{"1", "3", "5", "7"}, "'1'"},
         {{""}, "''"},
     };
     for (const TCase& c : cases) {
@@ -103,6 +107,10 @@ TEST(ZelkaPuzzleCommandTest, BadDigitsAreAUsageError)
                                       " is not four decimal digits\nTry 'zelka-puzzle --help' for more information.\n"))
             << run.Err;
     }
+    const TRun extra = RunZelkaPuzzle({"1357", "2468"}, Offscreen);
+    EXPECT_EQ(extra.ExitCode, 2);
+    EXPECT_TRUE(extra.Err.ends_with("zelka-puzzle: unexpected argument '2468'\nTry 'zelka-puzzle --help' for more information.\n"))
+        << extra.Err;
 }
 
 }  // namespace

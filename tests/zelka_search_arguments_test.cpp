@@ -17,7 +17,7 @@ TEST(ZelkaSearchArgumentsTest, HelpGoesToStandardOutputAndNamesEveryOptionAndExi
 {
     const TRun run = RunZelkaSearch({"--help"});
     EXPECT_EQ(run.ExitCode, 0);
-    EXPECT_TRUE(run.Out.starts_with("Usage: zelka-search [--min N] [--max N] [--json] DIGITS\n")) << run.Out;
+    EXPECT_TRUE(run.Out.starts_with("Usage: zelka-search [OPTION]... DIGITS|-\n")) << run.Out;
     for (const char* text : {"\n  --survey ", "\n  --stats ", "\n  --sets ", "\n  --min N ", "\n  --max N ",
                              "\n  --in-order ", "\n  --json ",
                              "\n  --help ", "\n  --version ",
@@ -28,7 +28,7 @@ TEST(ZelkaSearchArgumentsTest, HelpGoesToStandardOutputAndNamesEveryOptionAndExi
                              "  --json         JSON Lines instead of text"})
         EXPECT_NE(run.Out.find(text), std::string::npos) << text;
     EXPECT_EQ(run.Err, "");
-    EXPECT_EQ(RunZelkaSearch({"1357", "--version", "--help"}).Out, run.Out);
+    EXPECT_EQ(RunZelkaSearch({"--min", "5", "--help"}).Out, run.Out);
 }
 
 // Other spellings of the same request, as a GNU program and an input method allow: each gives
@@ -46,11 +46,17 @@ TEST(ZelkaSearchArgumentsTest, FullWidthDigitsAttachedBoundsAndShortHelpAreTheSa
         {{"1357", "--min=5", "--max=30"}, {"1357", "--min", "5", "--max", "30"}},
         {{"--stats", "--max=12"}, {"--stats", "--max", "12"}},
         {{"-h"}, {"--help"}},
+        // Options go anywhere, --check's among its operands too; "--" ends them.
+        {{"--check", "--json", "1357", "1+3+5+7"}, {"--check", "1357", "1+3+5+7", "--json"}},
+        {{"--check", "1357", "--in-order", "((1-3)+5)+7"}, {"--in-order", "--check", "1357", "((1-3)+5)+7"}},
+        {{"--", "1357"}, {"1357"}},
+        {{"--json", "--", "1357"}, {"1357", "--json"}},
     };
     for (const TCase& c : cases) {
         const TRun spelled = RunZelkaSearch(c.spelled);
         const TRun plain = RunZelkaSearch(c.plain);
-        EXPECT_EQ(spelled.ExitCode, 0) << c.spelled[0] << spelled.Err;
+        EXPECT_EQ(spelled.ExitCode, plain.ExitCode) << c.spelled[0] << spelled.Err;
+        EXPECT_EQ(spelled.Err, "") << c.spelled[0];
         EXPECT_GT(plain.Out.size(), 20u);
         EXPECT_EQ(spelled.Out, plain.Out) << c.spelled[0];
     }
@@ -91,10 +97,10 @@ TEST(ZelkaSearchArgumentsTest, HelpKeepsWithinEightyColumnsAndStatesTheCoresLeve
     EXPECT_NE(WithSpacesForNewlines(help).find(WithSpacesForNewlines(zelka::LevelRule)), std::string::npos) << help;
     for (const char* text :
          {"'digits<TAB>lines<TAB>distinct<TAB>fraction<TAB>level'", "'target<TAB>sets<TAB>strings'",
-          "\nUsage: zelka-search [--min N] [--max N] [--json] DIGITS\n"
-          "  or:  zelka-search --in-order [--min N] [--max N] [--json] DIGITS\n",
-          "  or:  zelka-search --stats [--min N] [--max N] [--in-order] [--json]\n"
-          "  or:  zelka-search --sets [--min N] [--max N] [--in-order] [--json]\n"})
+          "\nUsage: zelka-search [OPTION]... DIGITS|-\n"
+          "  or:  zelka-search --survey [--min N] [--max N] [--json]\n",
+          "  or:  zelka-search --stats [OPTION]...\n"
+          "  or:  zelka-search --sets [OPTION]...\n"})
         EXPECT_NE(("\n" + help).find(text), std::string::npos) << text;
 }
 
@@ -138,7 +144,10 @@ TEST(ZelkaSearchArgumentsTest, BadInputIsReportedOnStandardErrorWithExitCodeTwo)
         {{"1357", "--max", "6562"}, "zelka-search: --max: range error: upper bound is 6562, not 0 to 6561"},
         {{"1357", "--min", "7000"}, "zelka-search: --min: range error: lower bound is 7000, not 0 to 6561"},
         {{"1357", "--min", "0007000"}, "zelka-search: --min: range error: lower bound is 7000, not 0 to 6561"},
-        {{"1357", "--min", "-1"}, "zelka-search: --min: '-1' is not a whole number"},
+        {{"1357", "--min", "-1"}, "zelka-search: --min: range error: lower bound is -1, not 0 to 6561"},
+        {{"1357", "--max=-99999999999999999999"},
+         "zelka-search: --max: range error: upper bound is -99999999999999999999, not 0 to 6561"},
+        {{"1357", "--min", "-"}, "zelka-search: --min: '-' is not a whole number"},
         {{"1357", "--min", "+1"}, "zelka-search: --min: '+1' is not a whole number"},
         {{"1357", "--min", "1.5"}, "zelka-search: --min: '1.5' is not a whole number"},
         {{"1357", "--min", "99999999999"}, "zelka-search: --min: range error: lower bound is 99999999999, not 0 to 6561"},
@@ -175,7 +184,21 @@ TEST(ZelkaSearchArgumentsTest, BadInputIsReportedOnStandardErrorWithExitCodeTwo)
         {{"--sets", "--min", "6562"}, "zelka-search: --min: range error: lower bound is 6562, not 0 to 6561"},
         {{"--survey", "--in-order"}, "zelka-search: --survey and --in-order cannot be combined"},
         {{"--in-order", "--json", "--survey", "--min", "0"}, "zelka-search: --survey and --in-order cannot be combined"},
-        {{"--survey", "--in-order", "--help"}, "zelka-search: --survey and --in-order cannot be combined"},
+        // --help and --version are modes as well: with another mode or an operand, bad input.
+        {{"--survey", "--in-order", "--help"}, "zelka-search: --survey and --help cannot be combined"},
+        {{"--version", "1357"}, "zelka-search: --version takes no digits"},
+        {{"1357", "--help"}, "zelka-search: --help takes no digits"},
+        {{"--version", "--survey"}, "zelka-search: --survey and --version cannot be combined"},
+        {{"--help", "--version"}, "zelka-search: --help and --version cannot be combined"},
+        // Every option is given once, modes too.
+        {{"--json", "--json", "1357"}, "zelka-search: --json given twice"},
+        {{"1357", "--in-order", "--in-order"}, "zelka-search: --in-order given twice"},
+        {{"--survey", "--survey"}, "zelka-search: --survey given twice"},
+        {{"--help", "-h"}, "zelka-search: -h given twice"},
+        // After "--" every word is an operand.
+        {{"--", "--survey"}, "zelka-search: '--survey' is not four decimal digits"},
+        {{"1357", "--", "--json"}, "zelka-search: unexpected argument '--json'"},
+        {{"-", "1357"}, "zelka-search: unexpected argument '1357'"},
         {{"--in-order"}, "zelka-search: no digits given"},
         {{"--in-order", "135"}, "zelka-search: '135' is not four decimal digits"},
         {{"--in-order=yes", "1357"}, "zelka-search: unknown option '--in-order=yes'"},

@@ -87,6 +87,22 @@ TEST(ZelkaSearchOutputTest, StatisticsWithAnEmptyRangePrintTheHeaderAlone)
     EXPECT_EQ(RunZelkaSearch({"--stats", "--min", "11", "--max", "10", "--json"}).Out, "");
 }
 
+// "-" reads one digit set a line: each set's lines in turn, as DIGITS gives them one by one.
+TEST(ZelkaSearchOutputTest, DigitSetsFromStandardInput)
+{
+    const TRun run = RunZelkaSearchWithInput({"-", "--min", "0", "--max", "20"}, "1357\n2468\n");
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Out, RunZelkaSearch({"1357", "--min", "0", "--max", "20"}).Out +
+                           RunZelkaSearch({"2468", "--min", "0", "--max", "20"}).Out);
+
+    const TRun json = RunZelkaSearchWithInput({"--json", "--in-order", "-"}, "1234\nabc\n\n1357\n");
+    EXPECT_EQ(json.ExitCode, 2);
+    EXPECT_EQ(json.Out, RunZelkaSearch({"--json", "--in-order", "1234"}).Out +
+                            RunZelkaSearch({"--json", "--in-order", "1357"}).Out);
+    EXPECT_EQ(json.Err, "zelka-search: line 2: 'abc' is not four decimal digits\n"
+                        "zelka-search: line 3: '' is not four decimal digits\n");
+}
+
 TEST(ZelkaSearchOutputTest, OneSetAsJsonLines)
 {
     const TRun run = RunZelkaSearch({"1357", "--json"});

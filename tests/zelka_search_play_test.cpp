@@ -29,7 +29,10 @@ TEST(ZelkaSearchPlayTest, CheckPrintsTheVerdictAndExitsThreeWhenNotAnAnswer)
         {{"--in-order", "--check", "1357", "((1-3)+5)+7"}, 0, "正解：((1－3)＋5)＋7\n"},
         {{"--check", "1357", "13+5+7"}, 3,
          "不正解：2文字目：数字が２つ続いています（「13」のような２桁の数は使えません）\n"},
-        {{"--check", "1357", "-1+3+5+7"}, 3, "不正解：1文字目の「-」の前に数がありません（負の数は使えません）\n"},
+        {{"--check", "1357", "--", "-1+3+5+7"}, 3, "不正解：1文字目の「-」の前に数がありません（負の数は使えません）\n"},
+        {{"--check", "1357", "()7+5+1-3"}, 3, "不正解：2文字目の「)」の前に数がありません\n"},
+        {{"--in-order", "--check", "1357", "|1-3-5-7|", "--min", "0", "--max", "20"}, 3,
+         "不正解：順番どおりでは絶対値の記号 | は使えません（式の値そのものが範囲に入るように書きます）\n"},
         {{"--check", "1357", "1+3+5+7"}, 3, "不正解：値 16 は範囲 10～10 の外です\n"},
     };
     for (const auto& c : cases) {
@@ -74,6 +77,15 @@ TEST(ZelkaSearchPlayTest, CheckJsonKeysInTheirOrder)
     const TJsonValue fraction = ParseJson(RunZelkaSearch({"--check", "1357", "1+3+5/7", "--json"}).Out);
     EXPECT_EQ(fraction.At("value").String, "33/7");
     EXPECT_EQ(fraction.At("message").String, "値 33/7 は整数ではありません");
+    // The input echo reads back as typed: a byte that is not UTF-8 and a typed backslash differ.
+    const std::string notUtf8 = ParseJson(RunZelkaSearch({"--check", "1357", "7+5\xff", "--json"}).Out).At("input").String;
+    const std::string backslash = ParseJson(RunZelkaSearch({"--check", "1357", "7+5\\xff", "--json"}).Out).At("input").String;
+    EXPECT_EQ(notUtf8, "7+5\\xff");
+    EXPECT_EQ(backslash, "7+5\\\\xff");
+    // The reasons of the ticket rule and of a stated value have names of their own.
+    EXPECT_EQ(ParseJson(RunZelkaSearch({"--check", "1357", "|1+3+5+7|", "--in-order", "--json", "--min", "0", "--max", "20"}).Out)
+                  .At("reason").String, "bars");
+    EXPECT_EQ(ParseJson(RunZelkaSearch({"--check", "1357", "1+3+5+7=10", "--json"}).Out).At("reason").String, "stated-value");
 }
 
 TEST(ZelkaSearchPlayTest, HintsAndPuzzles)
@@ -110,6 +122,53 @@ TEST(ZelkaSearchPlayTest, HintsAndPuzzles)
     EXPECT_TRUE(row->ends_with("\t4")) << *row;
 }
 
+// Under the ticket rule a puzzle is a digit string with an answer in its order, at its level.
+TEST(ZelkaSearchPlayTest, PuzzlesUnderTheTicketRuleHaveAnAnswerInOrder)
+{
+    const std::vector<std::string> rows = Lines(RunZelkaSearch({"--sets", "--in-order"}).Out);
+    const struct {
+        std::vector<std::string> arguments;
+        std::string level;  // asked for, or empty
+    } cases[] = {
+        {{"--puzzle", "--in-order", "--date", "2026-12-15"}, ""},
+        {{"--puzzle", "--in-order", "--seed", "1"}, ""},
+        {{"--puzzle", "--in-order", "--seed", "2", "--level", "5"}, "5"},
+        {{"--in-order", "--puzzle", "--seed", "3", "--level", "1"}, "1"},
+    };
+    for (const auto& c : cases) {
+        const TRun run = RunZelkaSearch(c.arguments);
+        ASSERT_EQ(run.ExitCode, 0) << run.Err;
+        ASSERT_EQ(run.Out.size(), 5u) << run.Out;
+        const std::string digits = run.Out.substr(0, 4);
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const std::string& r) { return r.starts_with(digits + "\t"); });
+        ASSERT_NE(row, rows.end()) << digits;
+        EXPECT_FALSE(row->starts_with(digits + "\t0\t")) << *row;  // a line in order
+        if (!c.level.empty())
+            EXPECT_TRUE(row->ends_with("\t" + c.level)) << *row;
+    }
+    // The same day's puzzle as a set and as a string are told apart by the rule alone.
+    EXPECT_EQ(RunZelkaSearch({"--puzzle", "--date", "2026-12-15"}).Out, "2225\n");
+}
+
+// "-" reads DIGITS EXPRESSION from standard input: one verdict a line, a bad line reported
+// with its number while the others go on.
+TEST(ZelkaSearchPlayTest, CheckReadsLinesFromStandardInput)
+{
+    const TRun run = RunZelkaSearchWithInput({"--check", "-"}, "1357 (5+1+7)-3\n1357 1+3+5+7\r\n  2468  8/(4-2)+6 \n");
+    EXPECT_EQ(run.ExitCode, 3);
+    EXPECT_EQ(run.Out, "正解：|((1＋5)＋7)－3|\n不正解：値 16 は範囲 10～10 の外です\n正解：|(8÷(4－2))＋6|\n");
+    EXPECT_EQ(run.Err, "");
+
+    const TRun bad = RunZelkaSearchWithInput({"--json", "--check", "-"}, "135 1+3+5\n1357\n1357 7+5+1-3\n");
+    EXPECT_EQ(bad.ExitCode, 2);
+    ASSERT_EQ(Lines(bad.Out).size(), 1u) << bad.Out;
+    EXPECT_EQ(ParseJson(Lines(bad.Out)[0]).At("solution").Boolean, true);
+    EXPECT_EQ(bad.Err, "zelka-search: line 1: '135' is not four decimal digits\n"
+                       "zelka-search: line 2: no EXPRESSION after the digits\n");
+
+    EXPECT_EQ(RunZelkaSearchWithInput({"--check", "-"}, "").ExitCode, 0);
+}
+
 TEST(ZelkaSearchPlayTest, BadInputIsRefusedWithOneLine)
 {
     const struct {
@@ -118,12 +177,13 @@ TEST(ZelkaSearchPlayTest, BadInputIsRefusedWithOneLine)
     } cases[] = {
         {{"--check", "1357"}, "zelka-search: --check needs DIGITS and an EXPRESSION"},
         {{"--check", "135", "1+3+5"}, "zelka-search: '135' is not four decimal digits"},
-        {{"1357", "--check", "2468", "1+3"}, "zelka-search: unexpected argument '1357'"},
+        {{"1357", "--check", "2468", "1+3"}, "zelka-search: unexpected argument '1+3'"},
+        {{"--check", "1357", "-1+3+5+7"}, "zelka-search: unknown option '-1+3+5+7'"},
+        {{"--check", "-", "1+3"}, "zelka-search: unexpected argument '1+3'"},
         {{"--check", "1357", "1+3", "2468"}, "zelka-search: unexpected argument '2468'"},
         {{"--check", "1357", "1+3", "--survey"}, "zelka-search: --survey and --check cannot be combined"},
         {{"--hint"}, "zelka-search: --hint needs DIGITS"},
         {{"--puzzle", "1357"}, "zelka-search: --puzzle takes no digits"},
-        {{"--puzzle", "--in-order"}, "zelka-search: --puzzle and --in-order cannot be combined"},
         {{"--puzzle", "--level", "6"}, "zelka-search: --level: '6' is not a level from 1 to 5"},
         {{"--puzzle", "--level"}, "zelka-search: --level needs a number"},
         {{"--puzzle", "--seed", "-1"}, "zelka-search: --seed: '-1' is not a whole number from 0 to 18446744073709551615"},

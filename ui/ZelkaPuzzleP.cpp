@@ -9,11 +9,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "generated/ZelkaVersion.h"
+#include "play/Puzzles.h"
 #include "texts/DigitsText.h"
+#include "texts/Utf8Text.h"
 #include "ui/PracticeWindow.h"
 #include "ui/QtTranslations.h"
 #include "ui/ZelkaPuzzleU.h"
@@ -40,15 +43,28 @@ constexpr int BadInput = 2;
     std::exit(BadInput);
 }
 
-// The digits the window opens with: the words of the command line read as one, so that
-// 1 3 5 7 is named as it was typed when it is refused.
+// The digits the window opens with, from the one operand; a second is one too many.
 zelka::TDigitSet ReadDigitsArgument(const QStringList& words)
 {
+    zelka::TDigitSet digits;
     try {
-        return zelka::ReadDigitsText(words.join(' ').toStdString());
+        digits = zelka::ReadDigitsText(words.front().toStdString());
     } catch (const zelka::TDigitsTextError& error) {
         ExitWithUsageError(error.what());
     }
+    if (words.size() > 1)
+        ExitWithUsageError("unexpected argument " + zelka::QuotedSafely(words[1].toStdString()));
+    return digits;
+}
+
+// An option the program does not know, named as it was typed, as zelka-search names it.
+[[noreturn]] void ExitWithUnknownOption(const QCommandLineParser& parser, const QStringList& arguments)
+{
+    const QString name = parser.unknownOptionNames().value(0);
+    for (const QString& argument : arguments.mid(1))
+        if (argument.startsWith('-') && (argument.section('=', 0, 0) == "-" + name || argument.section('=', 0, 0) == "--" + name))
+            ExitWithUsageError("unknown option " + zelka::QuotedSafely(argument.toStdString()));
+    ExitWithUsageError(parser.errorText().toStdString());
 }
 
 }  // namespace
@@ -64,8 +80,8 @@ int main(int argc, char** argv)
     parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption practiceOption(
-        "practice", "Opens the practice window alone, with the puzzle of the day: type an answer and "
-                    "have it checked exactly, ask for hints step by step, take a new puzzle.");
+        "practice", "Opens the practice window alone, with DIGITS or the puzzle of the day: type an "
+                    "answer and have it checked exactly, ask for hints step by step, take a new puzzle.");
     parser.addOption(practiceOption);
     parser.addPositionalArgument("DIGITS", "The four digits to open with, such as 2468 or １３５７.",
                                  "[DIGITS]");
@@ -82,14 +98,20 @@ int main(int argc, char** argv)
 
     QApplication application(argc, argv);  // takes Qt's own options, such as -platform and -style
     QGuiApplication::setDesktopFileName("io.github.zelkapuzzle.ZelkaPuzzle");
-    parser.process(application);  // ends the program after --help-all or on an unknown option
+    if (!parser.parse(QCoreApplication::arguments()))
+        ExitWithUnknownOption(parser, QCoreApplication::arguments());
+    parser.process(application);  // ends the program after --help-all
     const QStringList words = parser.positionalArguments();
     const std::optional<zelka::TDigitSet> digits =
         words.isEmpty() ? std::nullopt : std::optional(ReadDigitsArgument(words));
     zelka::InstallQtTranslations(QLocale::system());
     if (parser.isSet(practiceOption)) {
-        zelka::TPracticeWindow practice;
-        practice.show();
+        // On the digits given, else on the puzzle of the day.
+        std::unique_ptr<zelka::TPracticeWindow> practice =
+            digits ? std::make_unique<zelka::TPracticeWindow>(
+                         zelka::TSearchRequest{*digits, zelka::PuzzleTarget, zelka::PuzzleTarget})
+                   : std::make_unique<zelka::TPracticeWindow>();
+        practice->show();
         return QApplication::exec();
     }
     zelka::TFormZelka FormZelka;
