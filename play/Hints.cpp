@@ -43,7 +43,7 @@ std::vector<THint> Hints(const TSearchRequest& puzzle)
     const std::size_t count = search.FResults.Count();
     std::vector<THint> hints;
     hints.push_back({HintCaptions[0], std::string(count > 0 ? SolvableText : UnsolvableText)});
-    hints.push_back({HintCaptions[1], LinesCountText(static_cast<std::int32_t>(count))});
+    hints.push_back({HintCaptions[1], CountText(static_cast<std::int32_t>(count))});
     if (count == 0)
         return hints;
     const TResultLine first = search.ResultLine(0);

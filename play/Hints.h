@@ -15,11 +15,11 @@ namespace zelka {
 
 struct THint {
     std::string_view Caption;  // HintCaptions' entry for the step
-    std::string Text;          // such as 解あり, 式 2 個, |((□－□)×□)÷□|, 1－7, |((1－7)×5)÷3|
+    std::string Text;          // such as 解あり, 2 個, |((□－□)×□)÷□|, 1－7, |((1－7)×5)÷3|
 };
 
 // The hints for the puzzle, first to last: all five when there is a line, the first two
-// (解なし, 式 0 個) when there is none. Raises TDigitRangeError and TBoundRangeError for
+// (解なし, 0 個) when there is none. Raises TDigitRangeError and TBoundRangeError for
 // digits and bounds outside their limits.
 std::vector<THint> Hints(const TSearchRequest& puzzle);
 

@@ -154,7 +154,7 @@ TEST(AnswerCheckTest, RejectionsGiveTheirReasons)
         {{1, 3, 5, 7}, "1+3+5+7+8", TCheckReason::Digits, "8 は問題の数字ではありません（使う数字は 1, 3, 5, 7）", "24"},
         {{1, 1, 5, 8}, "1+5+8", TCheckReason::Digits, "1 は 2 回使います（使う数字は 1, 1, 5, 8）", "14"},
         {{1, 3, 5, 7}, "13+5+7", TCheckReason::Syntax,
-         "2文字目：数字が２つ続いています（「13」のような２桁の数は使えません）", ""},
+         "2文字目：数字が2つ続いています（「13」のような2桁の数は使えません）", ""},
         {{1, 1, 2, 4}, "(2+4)/(1-1)", TCheckReason::DivisionByZero, "0 で割っています", ""},
         {{1, 3, 5, 7}, "1+3+5/7", TCheckReason::NotWhole, "値 33/7 は整数ではありません", "33/7"},
         {{1, 3, 5, 7}, "1+3+5+7", TCheckReason::OutOfRange, "値 16 は範囲 10～10 の外です", "16"},

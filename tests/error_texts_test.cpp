@@ -18,10 +18,10 @@ TEST(JapaneseErrorTextTest, DigitOutOfItsLimitsNamesTheBoxTheValueAndTheRange)
         TDigitRangeError error;
         std::string text;
     } cases[] = {
-        {{'A', 12, 0, 9}, "範囲エラー：１つ目の数字（A）の値 12 は 0～9 の範囲外です。"},
-        {{'B', 10, 0, 9}, "範囲エラー：２つ目の数字（B）の値 10 は 0～9 の範囲外です。"},
-        {{'C', 2147483647, 0, 255}, "範囲エラー：３つ目の数字（C）の値 2147483647 は 0～255 の範囲外です。"},
-        {{'D', -1, 0, 255}, "範囲エラー：４つ目の数字（D）の値 -1 は 0～255 の範囲外です。"},
+        {{'A', 12, 0, 9}, "範囲エラー：1つ目の数字（A）の値 12 は 0～9 の範囲外です。"},
+        {{'B', 10, 0, 9}, "範囲エラー：2つ目の数字（B）の値 10 は 0～9 の範囲外です。"},
+        {{'C', 2147483647, 0, 255}, "範囲エラー：3つ目の数字（C）の値 2147483647 は 0～255 の範囲外です。"},
+        {{'D', -1, 0, 255}, "範囲エラー：4つ目の数字（D）の値 -1 は 0～255 の範囲外です。"},
         {{'E', 5, 0, 4}, "範囲エラー：数字（E）の値 5 は 0～4 の範囲外です。"},  // no box of the window
     };
     for (const auto& c : cases)
@@ -46,7 +46,7 @@ TEST(JapaneseErrorTextTest, EveryKindOfErrorHasAJapaneseText)
     EXPECT_EQ(JapaneseErrorText(TIntegerOverflowError()), "整数のオーバーフロー：計算の途中の値が32ビットの整数に収まりません。");
     EXPECT_EQ(JapaneseErrorText(TDivisionByZeroError()), "計算エラー：0 で割っています。");
     EXPECT_EQ(JapaneseErrorText(TDigitsTextError("'135' is not four decimal digits")),
-              "数字エラー：0～9 の数字を４つ続けて入れてください。");
+              "数字エラー：0～9 の数字を4つ続けて入れてください。");
     EXPECT_EQ(JapaneseErrorText(TRangeError("more than 7681 result lines")),
               "範囲エラー：値が許される範囲の外です。\n（more than 7681 result lines）");
     EXPECT_EQ(JapaneseErrorText(TZelkaError("x")), "エラーが起きました。\n（x）");

@@ -287,7 +287,7 @@ private slots:
         Press(Qt::LeftButton);
         TypeInto(Form->SpinEdit1, "12");
         Press(Qt::MiddleButton);
-        QCOMPARE(Errors, QStringList({"範囲エラー：１つ目の数字（A）の値 12 は 0～9 の範囲外です。"}));
+        QCOMPARE(Errors, QStringList({"範囲エラー：1つ目の数字（A）の値 12 は 0～9 の範囲外です。"}));
         QCOMPARE(Form->MemoKaitou->toPlainText(), QString());
         QCOMPARE(LinesOf(Form->Search().FResults), Lines1357);
         QVERIFY(Form->SpinEdit1->hasFocus());
@@ -303,7 +303,7 @@ private slots:
     {
         TypeInto(Form->SpinEdit4, "-1");
         Press(Qt::MiddleButton);
-        QCOMPARE(Errors, QStringList({"範囲エラー：４つ目の数字（D）の値 -1 は 0～9 の範囲外です。"}));
+        QCOMPARE(Errors, QStringList({"範囲エラー：4つ目の数字（D）の値 -1 は 0～9 の範囲外です。"}));
         QCOMPARE(Form->MemoKaitou->toPlainText(), QString());
     }
 
@@ -319,7 +319,7 @@ private slots:
 
         TypeInto(Form->SpinEdit1, "99999999999");
         Press(Qt::MiddleButton);
-        QCOMPARE(Errors, QStringList({"範囲エラー：１つ目の数字（A）の値 2147483647 は 0～9 の範囲外です。"}));
+        QCOMPARE(Errors, QStringList({"範囲エラー：1つ目の数字（A）の値 2147483647 は 0～9 の範囲外です。"}));
         QCOMPARE(Form->MemoKaitou->toPlainText(), QString());
     }
 
@@ -352,7 +352,7 @@ private slots:
         closer.start(10);
         TypeInto(Form->SpinEdit2, "12");
         Press(Qt::MiddleButton);
-        QCOMPARE(shownText, QString("範囲エラー：２つ目の数字（B）の値 12 は 0～9 の範囲外です。"));
+        QCOMPARE(shownText, QString("範囲エラー：2つ目の数字（B）の値 12 は 0～9 の範囲外です。"));
         QCOMPARE(buttonText, QString("了解"));
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(Form->MemoKaitou->toPlainText(), QString());
@@ -391,7 +391,7 @@ private slots:
             QCOMPARE(c.box->text(), c.text);
         }
         Press(Qt::MiddleButton);  // the -3 still in the box ends in an error
-        QCOMPARE(Errors, QStringList({"範囲エラー：４つ目の数字（D）の値 -3 は 0～9 の範囲外です。"}));
+        QCOMPARE(Errors, QStringList({"範囲エラー：4つ目の数字（D）の値 -3 は 0～9 の範囲外です。"}));
         Press(Qt::LeftButton);
         QCOMPARE(Form->SpinEdit4->text(), QString("0"));
         QCOMPARE(Form->Search().FMin, 123);
@@ -670,7 +670,7 @@ private slots:
         QVERIFY(inOrder->isCheckable());
         QVERIFY(!inOrder->isChecked());
         QVERIFY(inOrder->isEnabled());
-        QCOMPARE(inOrder->toolTip(), QString("数字を並べかえず，値そのものが範囲内の整数になる式を，計算ごとに１つ表示"));
+        QCOMPARE(inOrder->toolTip(), QString("数字を並べかえず，値そのものが範囲内の整数になる式を，計算ごとに1つ表示"));
         QVERIFY(menu->toolTipsVisible());
         // A standard entry still works: Select All selects the explanation.
         QAction* selectAll = menu->actions().at(standard.size() - 1);

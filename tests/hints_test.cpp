@@ -32,11 +32,11 @@ TEST(HintsTest, FiveStepsAboutTheFirstLine)
         TSearchRule rule;
         std::vector<std::string> texts;
     } cases[] = {
-        {{1, 1, 5, 8}, 10, 10, TSearchRule::Catalogue, {"解あり", "式 1 個", "|□÷((□÷□)－□)|", "1÷5", "|8÷((1÷5)－1)|"}},
-        {{3, 4, 7, 8}, 10, 10, TSearchRule::Catalogue, {"解あり", "式 1 個", "|((□÷□)－□)×□|", "7÷4", "|((7÷4)－3)×8|"}},
-        {{0, 0, 0, 0}, 10, 10, TSearchRule::Catalogue, {"解なし", "式 0 個"}},
-        {{0, 0, 0, 0}, 0, 0, TSearchRule::Catalogue, {"解あり", "式 23 個", "|(□×□)－(□×□)|", "0×0", "|(0×0)－(0×0)|"}},
-        {{1, 3, 5, 7}, 10, 10, TSearchRule::InOrder, {"解あり", "式 1 個", "((□－□)＋□)＋□", "1－3", "((1－3)＋5)＋7"}},
+        {{1, 1, 5, 8}, 10, 10, TSearchRule::Catalogue, {"解あり", "1 個", "|□÷((□÷□)－□)|", "1÷5", "|8÷((1÷5)－1)|"}},
+        {{3, 4, 7, 8}, 10, 10, TSearchRule::Catalogue, {"解あり", "1 個", "|((□÷□)－□)×□|", "7÷4", "|((7÷4)－3)×8|"}},
+        {{0, 0, 0, 0}, 10, 10, TSearchRule::Catalogue, {"解なし", "0 個"}},
+        {{0, 0, 0, 0}, 0, 0, TSearchRule::Catalogue, {"解あり", "23 個", "|(□×□)－(□×□)|", "0×0", "|(0×0)－(0×0)|"}},
+        {{1, 3, 5, 7}, 10, 10, TSearchRule::InOrder, {"解あり", "1 個", "((□－□)＋□)＋□", "1－3", "((1－3)＋5)＋7"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(HintTexts(c.digits, c.min, c.max, c.rule), c.texts);

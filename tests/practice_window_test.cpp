@@ -98,7 +98,7 @@ private slots:
         Open({1, 3, 5, 7});
         Answer("1+35+7", true);
         QCOMPARE(Window->LabelVerdict->text(),
-                 QString("不正解：4文字目：数字が２つ続いています（「35」のような２桁の数は使えません）"));
+                 QString("不正解：4文字目：数字が2つ続いています（「35」のような2桁の数は使えません）"));
         QCOMPARE(Window->EditAnswer->cursorPosition(), 3);
     }
 
@@ -106,7 +106,7 @@ private slots:
     void hintsStepByStep()
     {
         Open({1, 1, 5, 8});
-        const QStringList steps = {"解があるか：解あり", "式の数：式 1 個", "式の形：|□÷((□÷□)－□)|",
+        const QStringList steps = {"解があるか：解あり", "式の数：1 個", "式の形：|□÷((□÷□)－□)|",
                                    "最初の計算：1÷5", "式：|8÷((1÷5)－1)|"};
         for (int shown = 1; shown <= steps.size(); ++shown) {
             QVERIFY(Window->ButtonHint->isEnabled());
@@ -118,7 +118,7 @@ private slots:
         Open({0, 0, 0, 0});
         QTest::mouseClick(Window->ButtonHint, Qt::LeftButton);
         QTest::mouseClick(Window->ButtonHint, Qt::LeftButton);
-        QCOMPARE(Window->LabelHints->text(), QString("解があるか：解なし\n式の数：式 0 個"));
+        QCOMPARE(Window->LabelHints->text(), QString("解があるか：解なし\n式の数：0 個"));
         QVERIFY(!Window->ButtonHint->isEnabled());
     }
 

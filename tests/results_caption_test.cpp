@@ -53,9 +53,9 @@ TEST(SurveyCaptionTest, NamesTheRangeTheSetsAndThoseWithAnExpression)
         std::int32_t min, max, sets, setsWithLines;
         std::string caption;
     } cases[] = {
-        {10, 10, 715, 552, "すべての４つの数字　10～10　715 組（式があるのは 552 組）"},
-        {0, 6561, 715, 715, "すべての４つの数字　0～6561　715 組（式があるのは 715 組）"},
-        {6561, 0, 715, 0, "すべての４つの数字　6561～0　715 組（式はありません）"},
+        {10, 10, 715, 552, "すべての4つの数字　10～10　715 組（式があるのは 552 組）"},
+        {0, 6561, 715, 715, "すべての4つの数字　0～6561　715 組（式があるのは 715 組）"},
+        {6561, 0, 715, 0, "すべての4つの数字　6561～0　715 組（式はありません）"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SurveyCaption(c.min, c.max, c.sets, c.setsWithLines), c.caption);

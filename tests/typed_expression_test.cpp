@@ -128,7 +128,7 @@ TEST(TypedExpressionTest, JapaneseTextsNameTheCharacterAndItsPlace)
         std::string input;
         std::string text;
     } cases[] = {
-        {"12+3", "2文字目：数字が２つ続いています（「12」のような２桁の数は使えません）"},
+        {"12+3", "2文字目：数字が2つ続いています（「12」のような2桁の数は使えません）"},
         {"－1+2", "1文字目の「－」の前に数がありません（負の数は使えません）"},
         {"1+2a", "4文字目の「a」は式に使えません"},
         {"(1+2", "1文字目の「(」が閉じていません"},

@@ -38,8 +38,8 @@ std::string SyntaxProblemText(TSyntaxProblem problem, std::size_t position, std:
     case TSyntaxProblem::NumberExpected: return at + "の" + quoted + "の前に数がありません";
     case TSyntaxProblem::NegativeNumber: return at + "の" + quoted + "の前に数がありません（負の数は使えません）";
     case TSyntaxProblem::TwoDigits:
-        return at + "：数字が２つ続いています（「" + std::string(before) + std::string(shown) +
-               "」のような２桁の数は使えません）";
+        return at + "：数字が2つ続いています（「" + std::string(before) + std::string(shown) +
+               "」のような2桁の数は使えません）";
     case TSyntaxProblem::OperatorExpected: return at + "の" + quoted + "の前に演算子がありません";
     case TSyntaxProblem::UnclosedParenthesis: return at + "の" + quoted + "が閉じていません";
     case TSyntaxProblem::UnmatchedParenthesis: return at + "の" + quoted + "に対応する括弧がありません";

@@ -30,7 +30,7 @@ enum class TSyntaxProblem {
 
 // The problem at character position (from 1), shown being the character there as typed and
 // before, for TwoDigits, the digit before it: such as
-// 「2文字目：数字が２つ続いています（「13」のような２桁の数は使えません）」.
+// 「2文字目：数字が2つ続いています（「13」のような2桁の数は使えません）」.
 std::string SyntaxProblemText(TSyntaxProblem problem, std::size_t position, std::string_view shown,
                               std::string_view before);
 

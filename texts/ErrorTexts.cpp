@@ -14,13 +14,12 @@ namespace zelka {
 
 namespace {
 
-// "１つ目の数字（A）" to "４つ目の数字（D）": the boxes as the user sees them, left to right.
+// "1つ目の数字（A）" to "4つ目の数字（D）": the boxes as the user sees them, left to right.
 std::string DigitBoxName(char letter)
 {
-    constexpr std::array<std::string_view, 4> Ordinals = {"１", "２", "３", "４"};
     if (letter < 'A' || letter > 'D')
         return std::string("数字（") + letter + "）";
-    return std::string(Ordinals[static_cast<std::size_t>(letter - 'A')]) + "つ目の数字（" + letter + "）";
+    return std::to_string(letter - 'A' + 1) + "つ目の数字（" + letter + "）";
 }
 
 // "表示する範囲の下限" or "表示する範囲の上限": the box under its caption.
@@ -48,7 +47,7 @@ std::string JapaneseErrorText(const std::exception& error)
     if (dynamic_cast<const TDivisionByZeroError*>(&error))
         return "計算エラー：" + std::string(DivisionByZeroText) + "。";
     if (dynamic_cast<const TDigitsTextError*>(&error))
-        return "数字エラー：0～9 の数字を４つ続けて入れてください。";
+        return "数字エラー：0～9 の数字を4つ続けて入れてください。";
     // Nothing else is raised by the front ends' own calls; the original text helps whoever reports it.
     const std::string detail = error.what();
     if (dynamic_cast<const TRangeError*>(&error))

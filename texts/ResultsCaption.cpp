@@ -17,9 +17,14 @@ std::string RangeText(std::int32_t min, std::int32_t max)
 
 }  // namespace
 
+std::string CountText(std::int32_t count)
+{
+    return std::to_string(count) + " 個";
+}
+
 std::string LinesCountText(std::int32_t lines)
 {
-    return "式 " + std::to_string(lines) + " 個";
+    return "式 " + CountText(lines);
 }
 
 std::string ResultsCaption(const TSearchRequest& request, const TAnswerCounts& counts)

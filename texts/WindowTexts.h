@@ -44,7 +44,7 @@ inline constexpr std::array<std::string_view, 30> ExplanatoryLines = {
     "",
     "    [計算]ボタンを",
     "    左クリックすると，指定した４つの数字について，すべての式を",
-    "    右クリックすると，すべての４つの数字について，高々３つの式",
+    "    右クリックすると，すべての4つの数字について，高々３つの式",
     "    を書きます．",
     "",
     "",
@@ -60,7 +60,7 @@ inline constexpr std::array<std::string_view, 30> ExplanatoryLines = {
 inline constexpr std::string_view InOrderCaption = "順番どおり";
 // What the switch does, as its hint.
 inline constexpr std::string_view InOrderHint =
-    "数字を並べかえず，値そのものが範囲内の整数になる式を，計算ごとに１つ表示";
+    "数字を並べかえず，値そのものが範囲内の整数になる式を，計算ごとに1つ表示";
 
 // Calculate's hint: two sentences on two lines.
 inline constexpr std::string_view ButtonRunHint =
