@@ -202,6 +202,35 @@ TCheckResult TAnswerChecker::Check(const TSearchRequest& puzzle, std::string_vie
     return result;
 }
 
+std::string AnswerExample(const TSearchRequest& puzzle)
+{
+    CheckSearchRequest(puzzle);
+    constexpr std::string_view Operators = "+*-/";
+    const auto written = [&](std::size_t triple, bool fullWidth) {
+        std::string text;
+        for (std::size_t k = 0; k < 4; ++k) {
+            if (k > 0) {
+                const char op = Operators[triple >> (2 * (3 - k)) & 3];
+                text += fullWidth ? std::string(OperatorSymbolText(op)) : std::string(1, op);
+            }
+            text += std::to_string(puzzle.Digits[k]);
+        }
+        return text;
+    };
+    for (std::size_t triple = 0; triple < 64; ++triple) {
+        try {
+            TFraction value = EvaluateTypedExpression(ReadTypedExpression(written(triple, false)));
+            if (puzzle.Rule == TSearchRule::Catalogue)
+                AbsFraction(value, value);
+            if (value.Den != 1 || value.Num < puzzle.Min || value.Num > puzzle.Max)
+                return written(triple, true);
+        } catch (const TDivisionByZeroError&) {
+            // No example divides by zero: it would teach the wrong thing.
+        }
+    }
+    return written(0, true);
+}
+
 TCheckResult CheckAnswer(const TSearchRequest& puzzle, std::string_view input)
 {
     // On the heap: a checker holds a whole search, which as a thread-local object would be

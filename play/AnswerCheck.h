@@ -58,6 +58,12 @@ private:
     TZelkaSearch FSearch;
 };
 
+// How an answer to the puzzle is written, such as 1＋3＋5＋7: its digits in their order (so
+// that it keeps the ticket rule too) joined by ＋ － × ÷ without brackets, and no answer
+// itself, so that it shows the way and not a solution: the first such of the operators in
+// the order ＋ × － ÷. When every one is an answer (as with 0000 at 0), the first.
+std::string AnswerExample(const TSearchRequest& puzzle);
+
 // TAnswerChecker::Check with a checker of the calling thread's own.
 TCheckResult CheckAnswer(const TSearchRequest& puzzle, std::string_view input);
 

@@ -198,5 +198,31 @@ TEST(AnswerCheckTest, RangesAndTheirLimits)
     EXPECT_EQ(ReasonName(TCheckReason::OutOfRange), "out-of-range");
 }
 
+// The answer line's example shows how to write an answer to the puzzle shown, in one style,
+// keeping the rule in force, without being one.
+TEST(AnswerCheckTest, TheExampleIsWrittenAsAnAnswerIsButIsNoAnswer)
+{
+    const struct {
+        TSearchRequest puzzle;
+        std::string example;
+    } cases[] = {
+        {{{1, 3, 5, 7}, 10, 10}, "1＋3＋5＋7"},
+        {{{1, 2, 3, 4}, 10, 10}, "1＋2＋3×4"},  // 1＋2＋3＋4 is 10
+        {{{1, 2, 3, 4}, 10, 10, TSearchRule::InOrder}, "1＋2＋3×4"},
+        {{{4, 3, 2, 1}, 10, 15}, "4＋3＋2×1"},  // 4＋3＋2＋1 is 10, in the range
+        {{{0, 0, 0, 0}, 0, 0}, "0＋0＋0＋0"},    // every way is an answer: the first is shown
+    };
+    for (const auto& c : cases) {
+        const std::string example = AnswerExample(c.puzzle);
+        EXPECT_EQ(example, c.example);
+        const TCheckResult check = CheckAnswer(c.puzzle, example);
+        EXPECT_TRUE(check.Reason == TCheckReason::NotWhole || check.Reason == TCheckReason::OutOfRange ||
+                    (c.puzzle.Min == 0 && c.puzzle.Max == 0))
+            << example << ": " << check.Verdict;
+        EXPECT_EQ(example.find_first_of("+-*/()"), std::string::npos) << example;
+    }
+    EXPECT_THROW(AnswerExample({{1, 2, 3, 12}, 10, 10}), TDigitRangeError);
+}
+
 }  // namespace
 }  // namespace zelka

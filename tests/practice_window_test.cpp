@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -67,6 +69,64 @@ private slots:
         QCOMPARE(Window->ButtonNewPuzzle->text(), QString("新しい問題"));
         QVERIFY(Window->LabelVerdict->text().isEmpty());
         QVERIFY(Window->LabelHints->text().isEmpty());
+    }
+
+    // What to make, the rule in force, and an example that keeps the rule without answering.
+    void saysWhatToMakeUnderWhichRule()
+    {
+        const struct {
+            zelka::TDigitSet digits;
+            int min, max;
+            zelka::TSearchRule rule;
+            QString goal;
+            QString example;
+        } cases[] = {
+            {{1, 3, 5, 7}, 10, 10, zelka::TSearchRule::Catalogue, "10", "例：1＋3＋5＋7"},
+            {{1, 2, 3, 4}, 10, 10, zelka::TSearchRule::Catalogue, "10", "例：1＋2＋3×4"},
+            {{1, 3, 5, 7}, 10, 20, zelka::TSearchRule::Catalogue, "10～20", "例：1＋3＋5×7"},
+            {{1, 3, 5, 7}, 24, 24, zelka::TSearchRule::InOrder, "24　順番どおり", "例：1＋3＋5＋7"},
+        };
+        for (const auto& c : cases) {
+            Open(c.digits, c.min, c.max, c.rule);
+            QCOMPARE(Window->LabelGoalCaption->text(), QString("つくる数"));
+            QCOMPARE(Window->LabelGoal->text(), c.goal);
+            QCOMPARE(Window->EditAnswer->placeholderText(), c.example);
+            // The example, typed, is read and judged, not refused for its digits or its form.
+            Answer(c.example.mid(2), true);
+            QVERIFY2(Window->LabelVerdict->text().startsWith("不正解：値 "), qPrintable(Window->LabelVerdict->text()));
+        }
+    }
+
+    // Under the ticket rule, a new puzzle is a digit string with an answer in its order.
+    void newPuzzlesKeepTheTicketRule()
+    {
+        Open({1, 3, 5, 7}, 10, 10, zelka::TSearchRule::InOrder);
+        for (int k = 0; k < 20; ++k) {
+            QTest::mouseClick(Window->ButtonNewPuzzle, Qt::LeftButton);
+            QVERIFY(zelka::AnswerCountsOf({Window->Digits(), 10, 10, zelka::TSearchRule::InOrder}).Lines > 0);
+        }
+    }
+
+    // A verdict of two lines and all five hints are all seen, at once or by scrolling.
+    void theVerdictAndEveryHintCanBeSeen()
+    {
+        Open({1, 1, 5, 8});
+        Window->LabelVerdict->setText("不正解：一行目\n二行目");
+        for (int k = 0; k < 5; ++k)
+            QTest::mouseClick(Window->ButtonHint, Qt::LeftButton);
+        QTest::qWait(0);
+        for (QLabel* label : {Window->LabelVerdict, Window->LabelHints}) {
+            QVERIFY(label->height() >= label->heightForWidth(label->width()));
+            Window->ScrollResponse->ensureWidgetVisible(label, 0, 0);
+            const QRect shown = QRect(label->mapTo(Window->ScrollResponse->viewport(), QPoint(0, 0)), label->size());
+            QVERIFY2(Window->ScrollResponse->viewport()->rect().contains(shown) ||
+                         shown.height() > Window->ScrollResponse->viewport()->height(),
+                     qPrintable(label->objectName()));
+        }
+        const QRect last = QRect(Window->LabelHints->mapTo(Window->ScrollResponse->viewport(), QPoint(0, 0)),
+                                 Window->LabelHints->size());
+        QVERIFY(Window->ScrollResponse->viewport()->rect().bottom() >= last.bottom() ||
+                Window->ScrollResponse->verticalScrollBar()->maximum() > 0);
     }
 
     // Right answers are named by their listed line, wrong ones by their reason; by key or click.

@@ -40,7 +40,9 @@ inline constexpr std::string_view ButtonHintCaption = "ヒント";
 inline constexpr std::string_view ButtonNewPuzzleCaption = "新しい問題";
 // The count of puzzles solved, which the page keeps from visit to visit.
 inline constexpr std::string_view SolvedCountCaption = "解いた問題";
-// What the answer line says before anything is typed.
+// What the answer line says before anything is typed: 例： and an example of how to write an
+// answer to the puzzle shown that is not one (AnswerExample).
+inline constexpr std::string_view ExampleCaption = "例：";
 inline constexpr std::string_view AnswerPlaceholder = "例：(1＋5＋7)－3";
 
 }  // namespace zelka

@@ -17,6 +17,14 @@ std::string RangeText(std::int32_t min, std::int32_t max)
 
 }  // namespace
 
+std::string GoalText(const TSearchRequest& puzzle)
+{
+    std::string goal = puzzle.Min == puzzle.Max ? std::to_string(puzzle.Min) : RangeText(puzzle.Min, puzzle.Max);
+    if (puzzle.Rule == TSearchRule::InOrder)
+        goal += std::string(Gap) + std::string(InOrderCaption);
+    return goal;
+}
+
 std::string CountText(std::int32_t count)
 {
     return std::to_string(count) + " 個";

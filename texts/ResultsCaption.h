@@ -15,6 +15,11 @@ inline constexpr std::string_view NoExpressionsText = "式はありません";
 // How the survey's caption names the sets it covers.
 inline constexpr std::string_view AllDigitSetsText = "すべての4つの数字";
 
+// What a puzzle asks to make, under GoalCaption: the target, such as 「10」, or the range when
+// it is more than one number, 「10～20」; then the ticket rule's name under that rule.
+inline constexpr std::string_view GoalCaption = "つくる数";
+std::string GoalText(const TSearchRequest& puzzle);
+
 // How many lines a search listed: 「式 2 個」, or where 式 is said already 「2 個」.
 std::string LinesCountText(std::int32_t lines);
 std::string CountText(std::int32_t count);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -16,6 +17,7 @@
 #include "play/Puzzles.h"
 #include "texts/ErrorTexts.h"
 #include "texts/PlayTexts.h"
+#include "texts/ResultsCaption.h"
 #include "texts/WindowTexts.h"
 
 namespace zelka {
@@ -60,28 +62,46 @@ void TPracticeWindow::FormCreate()
     digitFont.setPointSize(digitFont.pointSize() * 2);
     LabelDigits->setFont(digitFont);
     LabelDigits->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    LabelGoalCaption = new QLabel(Utf8Text(GoalCaption), this);
+    LabelGoal = new QLabel(Utf8Text(GoalText(FPuzzle)), this);
+    LabelGoal->setObjectName("LabelGoal");
     LabelAnswer = new QLabel(Utf8Text(LabelAnswerCaption), this);
     EditAnswer = new QLineEdit(this);
     EditAnswer->setObjectName("EditAnswer");
-    EditAnswer->setPlaceholderText(Utf8Text(AnswerPlaceholder));
     LabelAnswer->setBuddy(EditAnswer);
     ButtonCheck = new QPushButton(Utf8Text(ButtonCheckCaption), this);
     ButtonHint = new QPushButton(Utf8Text(ButtonHintCaption), this);
     ButtonNewPuzzle = new QPushButton(Utf8Text(ButtonNewPuzzleCaption), this);
-    LabelVerdict = new QLabel(this);
+    // The verdict and the hints grow downwards, in a pane that scrolls once they outgrow it:
+    // a word-wrapped label's height depends on its width, which a window's least size does
+    // not follow.
+    ScrollResponse = new QScrollArea(this);
+    ScrollResponse->setObjectName("ScrollResponse");
+    ScrollResponse->setWidgetResizable(true);
+    ScrollResponse->setFrameShape(QFrame::NoFrame);
+    auto* response = new QWidget(ScrollResponse);
+    LabelVerdict = new QLabel(response);
     LabelVerdict->setObjectName("LabelVerdict");
     LabelVerdict->setWordWrap(true);
     LabelVerdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    LabelHints = new QLabel(this);
+    LabelHints = new QLabel(response);
     LabelHints->setObjectName("LabelHints");
     LabelHints->setWordWrap(true);
     LabelHints->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* responseLayout = new QVBoxLayout(response);
+    responseLayout->setContentsMargins(0, 0, 0, 0);
+    responseLayout->addWidget(LabelVerdict);
+    responseLayout->addWidget(LabelHints);
+    responseLayout->addStretch();
+    ScrollResponse->setWidget(response);
 
     auto* grid = new QGridLayout;
     grid->addWidget(LabelPuzzle, 0, 0);
     grid->addWidget(LabelDigits, 0, 1);
-    grid->addWidget(LabelAnswer, 1, 0);
-    grid->addWidget(EditAnswer, 1, 1);
+    grid->addWidget(LabelGoalCaption, 1, 0);
+    grid->addWidget(LabelGoal, 1, 1);
+    grid->addWidget(LabelAnswer, 2, 0);
+    grid->addWidget(EditAnswer, 2, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(ButtonCheck);
     buttons->addWidget(ButtonHint);
@@ -89,10 +109,10 @@ void TPracticeWindow::FormCreate()
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);
-    layout->addWidget(LabelVerdict);
-    layout->addWidget(LabelHints);
-    layout->addStretch();
+    layout->addWidget(ScrollResponse, 1);
     setMinimumWidth(420);
+    // Room at first for a verdict of two lines and all five hints.
+    ScrollResponse->setMinimumHeight(fontMetrics().lineSpacing() * 8);
 
     connect(ButtonCheck, &QPushButton::clicked, this, &TPracticeWindow::ButtonCheckClick);
     connect(EditAnswer, &QLineEdit::returnPressed, this, &TPracticeWindow::ButtonCheckClick);
@@ -107,6 +127,7 @@ void TPracticeWindow::SetPuzzle(const TDigitSet& digits)
     FHintsShown = 0;
     LabelDigits->setText(SpacedDigits(digits));
     EditAnswer->clear();
+    EditAnswer->setPlaceholderText(Utf8Text(std::string(ExampleCaption) + AnswerExample(FPuzzle)));
     LabelVerdict->clear();
     LabelHints->clear();
     ButtonHint->setEnabled(true);
@@ -147,7 +168,7 @@ void TPracticeWindow::ButtonHintClick()
 void TPracticeWindow::ButtonNewPuzzleClick()
 {
     try {
-        SetPuzzle(RandomPuzzle(QRandomGenerator::global()->generate64(), AnyLevel, FPuzzle.Min, FPuzzle.Max));
+        SetPuzzle(RandomPuzzle(QRandomGenerator::global()->generate64(), AnyLevel, FPuzzle.Min, FPuzzle.Max, FPuzzle.Rule));
     } catch (const std::exception& error) {
         LabelVerdict->setText(Utf8Text(JapaneseErrorText(error)));
     }

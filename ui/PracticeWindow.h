@@ -12,6 +12,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 
 namespace zelka {
 
@@ -31,11 +32,14 @@ public:
     // The components, in tab order.
     QLabel* LabelPuzzle;  // its caption
     QLabel* LabelDigits;  // the puzzle's digits
+    QLabel* LabelGoalCaption;
+    QLabel* LabelGoal;    // what to make, and the rule when it is the ticket rule
     QLabel* LabelAnswer;  // EditAnswer's caption
     QLineEdit* EditAnswer;
     QPushButton* ButtonCheck;
     QPushButton* ButtonHint;
     QPushButton* ButtonNewPuzzle;
+    QScrollArea* ScrollResponse;  // the verdict and the hints, scrolled when they outgrow the window
     QLabel* LabelVerdict;
     QLabel* LabelHints;
 
