@@ -95,6 +95,9 @@ def why_skipped(command, bin_dir):
     program, arguments = program_of(command)
     if program == "zelka-search":
         return None
+    # Input made on the spot and piped into zelka-search, as in printf '1357\n' | zelka-search -.
+    if program in ("printf", "echo") and re.search(r"\|\s*zelka-search\b", command):
+        return None
     if program == "zelka-puzzle":
         if arguments and all(argument in PURE_OUTPUT_FLAGS for argument in arguments) \
                 and os.access(bin_dir / "zelka-puzzle", os.X_OK):
