@@ -17,6 +17,30 @@
 //     one-set search, stopped after three lines), and so is the last set, 9999, whose whole
 //     result stays in FResults.
 // The lines are rendered at the end, from the visits found, straight into one buffer.
+//
+// Two values a step. The walk takes the values two by two from the first, v = max(FMin, 0):
+// v and v + 1, then v + 2 and v + 3 (ValuePassLimit is four). One step, MarkVisitChunk of
+// one chunk, computes the chunk's roots once and tests them against both values of a two:
+// VisitLanes for the first, NextVisitLanes for the second. Computing the roots is most of a
+// step, the second test costs little beside it, and a set short at one value goes on to the
+// next: the next value's marks come almost free. So the first value of a two marks each
+// chunk it reaches, and the second reads them, marking (from value - 1, both masks again)
+// only the chunks the first did not reach: in round two, those before PauseVisit.
+//
+// A lane's set across the two rounds, by TFirstLines::Progress:
+//
+//   round one, from visit 0:        round two, from PauseVisit of the first value:
+//   Paused ──┬──► Found
+//   (at the  ├──► Unfound
+//    start)  └──► Paused ─────────► packed 16 to a batch ──┬──► Found
+//                                                          └──► Unfound
+//
+//   - Paused: still short of lines at PauseVisit of the first value, in a batch with at most
+//     PausedLaneLimit lanes short there; every set starts so, with no lines, from visit 0.
+//   - Found: all LineCount lines, or fewer when every value in range has been taken; its
+//     line is rendered from the visits found.
+//   - Unfound: still short after ValuePassLimit values; searched the ordinary way.
+// Round two never pauses, so every set ends Found or Unfound.
 #include <algorithm>
 #include <bit>
 #include <cstring>

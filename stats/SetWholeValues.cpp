@@ -3,6 +3,29 @@
 // other three, or two pairs. Only absolute values are kept: joined to a value u, |u ± v| for
 // u and for −u are the same two numbers, and a product's or quotient's absolute value is that
 // of |u|'s.
+//
+// Why no number is missed. Take an expression over the four digits whose absolute value is a
+// whole number n, and its last operation.
+//   - A digit e and an expression T over the other three, either way round. |T| is one of the
+//     triple's values, which are all the absolute values over its three digits: each of them
+//     joined (+, −, ×, ÷ either way) to each absolute value of the other two, a pair's being
+//     all of a + b, b − a, a × b and a ÷ b, b ÷ a where defined. A whole |T| = m makes
+//     m + e, |m − e| and m × e, and m ÷ e and e ÷ m where whole: the shifted bits, group 0 and
+//     the join through k = m. A fraction |T| = p / q in lowest terms (q ≥ 2) makes a whole
+//     number only as e × p / q, where q divides e, or as e ÷ (p / q) = e × q / p, where p
+//     divides e: the joins through k = q and k = p; p / q ± e and p / (q × e) are never whole.
+//     For e = 0 it is m, or 0. So JoinDigit sets n.
+//   - Two pairs, P = x ∘ y and Q = z ∘ w. Where the last operation is of the kind of ∘ in Q
+//     (or in P), one of its digits joins a triple instead: P ± (z ± w) is (P ± z) ± w, and
+//     P × (z × w), P × (z ÷ w), P ÷ (z × w), P ÷ (z ÷ w) are (P × z) × w, (P × z) ÷ w,
+//     (P ÷ z) ÷ w, (P ÷ z) × w, each defined wherever the first is; with Q first,
+//     (z × w) ÷ P is z × (w ÷ P) and (z ÷ w) ÷ P is z ÷ (w × P). Left are the sums and
+//     differences of the pairs' products and quotients, and the products and quotients of
+//     their sums and differences: JoinPairs, which passes over only what is never whole (a
+//     whole number ± a fraction, and two fractions over different denominators, as p / q ±
+//     r / s in lowest terms is whole only where q = s).
+//   - Every digit is joined to the other three and every pairing taken: those skipped repeat
+//     one taken, as the digits are equal.
 #include "stats/SetWholeValues.h"
 
 #include <algorithm>
@@ -76,6 +99,23 @@ constexpr std::size_t GroupCount = 10;
 
 // A triple's absolute values go up to 9 × 9 × 9 over denominators up to 9 × 9.
 constexpr std::size_t TripleWholeWords = 729 / 64 + 1;
+
+// How the tables lie, with the triple 1 3 5 (joined to 7 for the set 1357):
+//
+//   Triples[TripleIndex[135]]       Pool (every triple's groups end to end, ascending in each)
+//     Groups[0]  ---------------->  1 2 3 7 8 9 10 12 14 15 16 18 20   group 0: the whole m
+//     Groups[1]  ---------------->  1 2 8 15                           factors v through k = 1
+//     Groups[2]  ---------------->  1 3 5                              through k = 2
+//     ...                           ...
+//     Groups[6] = Groups[7] ----->  (none)                             through k = 6
+//     Groups[7]  ---------------->  1                                  through k = 7
+//     ...                           ...
+//     Groups[10] ---------------->  the next triple's group 0, where group 9 ends
+//     FirstWord, WholeWords = 1 ->  Words (every triple's words end to end): the whole m
+//                                   again as bits, m in bit m % 64 of word FirstWord + m / 64
+//
+// Group 1's factors are 1 from m = 1 (7 ÷ 1) and 2, 8, 15 from 1 / 2, 1 / 8, 1 / 15 (as
+// 7 ÷ (1 ÷ (3 × 5)) = 7 × 15); group 7's 1 is from m = 7 (7 ÷ 7).
 
 struct TTripleValues {
     // The whole values as bits too, WholeWords words of the word pool from FirstWord, up to
@@ -340,6 +380,16 @@ const TTripleValues& TripleOf(std::uint8_t a, std::uint8_t b, std::uint8_t c)
 
 }  // namespace
 
+// For 1357: its numbers are below 2 × 4 × 6 × 8 = 384, in 6 words. The digits joined to the
+// triples are 1 to 357, 3 to 157, 5 to 137 and 7 to 135; of the last, with 135's whole m
+// 1 2 3 7 8 9 10 12 14 15 16 18 20:
+//   m + 7 and |m − 7|:        8 9 10 14 15 16 17 19 21 22 23 25 27 and 0 1 2 3 4 5 6 7 8 9 11 13
+//   m × 7, and m ÷ 7:         7 14 21 49 56 63 70 84 98 105 112 126 140, and 1 2 (of 7 and 14)
+//   through k = 1 and k = 7:  7 × (1 2 8 15) = 7 14 56 105, and 1 × (1) = 1.
+// The pairings are 13|57, 15|37 and 17|35; of the first, the products 3 and 35 make 38 and 32,
+// the fractions 1 / 3 and 5 / 7, 7 / 5 share no denominator, and the sums and differences 4, 2
+// and 12, 2 make 48, 8, 24, 4 by products and 3, 2, 6, 1 by whole quotients. In all 1357 makes
+// 64 numbers, the largest 140.
 std::size_t MakeSetWholeValues(const TDigitSet& digits, TWholeValues& values)
 {
     const auto [a, b, c, d] = digits;

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QKeySequence>
+#include <QRect>
 #include <QResizeEvent>
 #include <QSaveFile>
 #include <QScreen>
@@ -38,6 +39,15 @@ namespace zelka {
 
 namespace {
 
+// Every place, size and font height here in pixels is the original window's layout at 96 dpi,
+// kept as it was: Qt takes them as device-independent pixels and scales them with the screen.
+// A place is within its parent: left, top, width, height. The window's client area at the
+// start, the right panel (PanelMainWidth) filling its height:
+constexpr int OriginalClientWidth = 758;
+constexpr int OriginalClientHeight = 372;
+// 終了's place in the panel at the start; it keeps its distance from the bottom.
+constexpr QRect CloseGeometry(56, 341, 75, 25);
+
 // A text of the core, which holds its texts in UTF-8, as Qt holds it.
 QString Utf8Text(std::string_view text)
 {
@@ -49,6 +59,8 @@ QString Utf8Text(std::string_view text)
 const QStringList ProportionalGothic = {"ＭＳ Ｐゴシック", "MS PGothic", "IPAPGothic", "IPA Pゴシック"};
 const QStringList FixedGothic = {"ＭＳ ゴシック", "MS Gothic", "IPAGothic", "IPAゴシック"};
 
+// pixelHeight as the original's: at 96 dpi a point is 4/3 pixel, so 12 pixels is 9 points,
+// 13 is 10, 16 is 12, 17 is 13, 21 is 16 and 32 is 24.
 QFont StandInFont(const QStringList& families, QFont::StyleHint generic, int pixelHeight, bool bold = false)
 {
     // The installed families, listed once: each listing copies and sorts them all.
@@ -174,16 +186,17 @@ TFormZelka::TFormZelka(QWidget* parent) : QWidget(parent)
     connect(ActionPractice, &QAction::triggered, this, &TFormZelka::ActionPracticeTriggered);
     MemoKaitouMenuGroups = {{ActionCalculate, ActionSurvey}, {ActionSaveResults}, {ActionInOrder, ActionPractice}};
 
-    // Places within the parent: left, top, width, height.
-    PanelMain = MakePanel({573, 0, PanelMainWidth, 372}, this);
+    // The original's places (see OriginalClientWidth): the panel on the right, and within it
+    // 終了 at the bottom, the digits' panel, the range's panel and 計算.
+    PanelMain = MakePanel({OriginalClientWidth - PanelMainWidth, 0, PanelMainWidth, OriginalClientHeight}, this);
     ButtonClose = new QPushButton(Utf8Text(ButtonCloseCaption), PanelMain);
-    ButtonClose->setGeometry(56, 341, 75, 25);
+    ButtonClose->setGeometry(CloseGeometry);
     ButtonClose->setAutoDefault(true);  // Enter clicks it as well as Space
 
-    // Each panel takes its font once its children have theirs, which every part of theirs
-    // sets: a spin box's text field, made with the box, would first set up the panel's font,
-    // which draws nothing, at a fontconfig match and a face's setup (a millisecond of the
-    // start-up).
+    // The digits' panel: its label over four digit boxes of 44 × 43, side by side. Each panel
+    // takes its font once its children have theirs, which every part of theirs sets: a spin
+    // box's text field, made with the box, would first set up the panel's font, which draws
+    // nothing, at a fontconfig match and a face's setup (a millisecond of the start-up).
     PanelSuuji = MakePanel({1, 1, 183, 79}, PanelMain);
     LabelSuuji = MakeLabel({1, 1, 181, 35}, Utf8Text(LabelSuujiCaption), ProportionalFont(16, true), PanelSuuji);
     const QFont digitFont = ProportionalFont(32);
@@ -196,6 +209,7 @@ TFormZelka::TFormZelka(QWidget* parent) : QWidget(parent)
     for (int tag = 1; tag <= 4; ++tag)
         digitBoxes[tag - 1]->setProperty("tag", tag);
 
+    // The range's two boxes either side of the tilde, under their label.
     PanelHani = MakePanel({1, 80, 183, 72}, PanelMain);
     LabelHani = MakeLabel({1, 1, 181, 34}, Utf8Text(LabelHaniCaption), ProportionalFont(16, true), PanelHani);
     const QFont rangeFont = ProportionalFont(17);
@@ -221,7 +235,7 @@ TFormZelka::TFormZelka(QWidget* parent) : QWidget(parent)
         lines << Utf8Text(line);
     MemoKaitou->setPlainText(lines.join('\n'));
 
-    resize(758, 372);
+    resize(OriginalClientWidth, OriginalClientHeight);
     // Every control of the panel visible and apart, 終了 below 計算, and a text area of at
     // least 200 pixels each way.
     setMinimumSize(MinimumWidth, MinimumHeight);
@@ -313,7 +327,7 @@ void TFormZelka::resizeEvent(QResizeEvent* event)
     // bottom, and the text area takes the rest.
     const int panelLeft = std::max(0, width() - PanelMainWidth);
     PanelMain->setGeometry(panelLeft, 0, PanelMainWidth, height());
-    ButtonClose->move(56, height() - (372 - 341));
+    ButtonClose->move(CloseGeometry.left(), height() - (OriginalClientHeight - CloseGeometry.top()));
     MemoKaitou->setGeometry(0, 0, panelLeft, height());
     QWidget::resizeEvent(event);
 }
