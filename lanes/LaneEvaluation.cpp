@@ -1,5 +1,30 @@
 // Sixteen digit sets evaluated at once: a portable kernel, and SSE2 and AVX2 kernels that
 // compute the same lanes bit for bit.
+//
+// Three jobs, each done by each kernel over one run of nodes of one operator (ForEachRun):
+//
+//   job (the function that asks for it)     portable               SSE2               AVX2
+//   the nodes' values                       EvaluateRunPortable    EvaluateRunSse2    EvaluateRunAvx2
+//     (EvaluateLanes, EvaluateLaneNodes)
+//   the survey's marks of two values        MarkVisitRunPortable   MarkVisitRunSse2   MarkVisitRunAvx2
+//     (MarkVisitChunk)
+//   the table's marks of one value          MarkValueRunPortable   MarkValueRunSse2   MarkValueRunAvx2
+//     (MarkRootsOfValue)
+//
+// Each kernel's three sit together, after its own step (CombinePortable, CombineSse2,
+// CombineAvx2: CombineUnreduced on its lanes); the functions at the end pick the kernel.
+//
+// Why a mark can be wrong. Every node's numerator and denominator is exact in 16 bits (none
+// exceeds 6561 in absolute value), but value × den need not be. MarkVisitChunk takes it
+// modulo 2^16, as the lanes do, and marks a lane where den ≠ 0 and num ≡ ±value × den
+// (mod 2^16): every lane where the template has absolute value value is marked. A mark is
+// exact where |num| + |value × den| < 2^16, as the two sides then differ by less than 2^16;
+// that is every lane for |value| ≤ 8 (6561 + 8 × 6561 < 2^16). Elsewhere a set bit needs the
+// exact test, LaneValueIs: 65546 × 1 is 10 modulo 2^16. nextMasks are the same for value + 1.
+// MarkRootsOfValue takes value × |den| in 32 bits, as a low and a high half (0 ≤ value ≤
+// BoundMax, 16 bits), and marks a lane where the low half is the judged numerator and the
+// high half is that numerator's sign extended: exact, a negative numerator n included, whose
+// low half alone would equal that of value × |den| = 2^16 + n (-1/15 at 4369 for 0135).
 #include "lanes/LaneEvaluation.h"
 
 #include <algorithm>
@@ -45,6 +70,8 @@ void ForEachRun(std::span<const TCatalogueSegment> segments, TStep step)
     }
 }
 
+// The portable kernel: plain C++, a lane at a time.
+
 // Arithmetic modulo 2^16 on lanes, without signed overflow.
 std::uint32_t Bits(std::int16_t x)
 {
@@ -82,8 +109,8 @@ void EvaluateRunPortable(const TCatalogueNode* nodes, const TLaneValue* v, std::
 
 // The roots from begin to end, each computed and tested; see MarkVisitChunk.
 template <char Op>
-void MarkRunPortable(const TSharedNodeCatalogue& catalogue, const TLaneValue* v, std::size_t begin, std::size_t end,
-                     std::int32_t value, TLaneByteMask* masks, TLaneByteMask* nextMasks)
+void MarkVisitRunPortable(const TSharedNodeCatalogue& catalogue, const TLaneValue* v, std::size_t begin,
+                          std::size_t end, std::int32_t value, TLaneByteMask* masks, TLaneByteMask* nextMasks)
 {
     const TCatalogueNode* nodes = catalogue.NodeList().data();
     const std::uint32_t times = static_cast<std::uint16_t>(value);
@@ -127,6 +154,7 @@ void MarkValueRunPortable(const TCatalogueNode* nodes, const TLaneValue* v, std:
     }
 }
 
+// The SSE2 kernel: eight lanes an instruction, each job in two halves.
 #if defined(__SSE2__)
 
 // The compiler's vectors of unsigned 16-bit lanes, whose arithmetic wraps lane by lane
@@ -170,8 +198,8 @@ void EvaluateRunSse2(const TCatalogueNode* nodes, const TLaneValue* v, std::size
 }
 
 template <char Op>
-void MarkRunSse2(const TSharedNodeCatalogue& catalogue, const TLaneValue* v, std::size_t begin, std::size_t end,
-                 std::int32_t value, TLaneByteMask* masks, TLaneByteMask* nextMasks)
+void MarkVisitRunSse2(const TSharedNodeCatalogue& catalogue, const TLaneValue* v, std::size_t begin, std::size_t end,
+                      std::int32_t value, TLaneByteMask* masks, TLaneByteMask* nextMasks)
 {
     const TCatalogueNode* nodes = catalogue.NodeList().data();
     const std::uint16_t* visitOfRoot = catalogue.VisitsInRootOrder().data() - catalogue.FirstRoot();
@@ -220,9 +248,11 @@ void MarkValueRunSse2(const TCatalogueNode* nodes, const TLaneValue* v, std::siz
             const __m128i numerator = signedBy(num, TakesValueItself(rule) ? den : num);
             const __m128i denominator = signedBy(den, den);
             // value * |den| in 32 bits, as its low and high halves: equal to the numerator when
-            // the low half is and the high half is zero.
+            // the low half is and the high half is the numerator's sign extended (0 or -1). The
+            // low half alone would take a negative numerator n for a product of 2^16 + n.
             const __m128i low = _mm_mullo_epi16(denominator, times), high = _mm_mulhi_epi16(denominator, times);
-            const __m128i equal = _mm_and_si128(_mm_cmpeq_epi16(numerator, low), _mm_cmpeq_epi16(high, zero));
+            const __m128i equal =
+                _mm_and_si128(_mm_cmpeq_epi16(numerator, low), _mm_cmpeq_epi16(high, _mm_srai_epi16(numerator, 15)));
             passed[half] = _mm_andnot_si128(_mm_cmpeq_epi16(den, zero), equal);
         }
         // All-ones or zero in each 16-bit lane, packed to a byte each: one bit a lane.
@@ -232,6 +262,7 @@ void MarkValueRunSse2(const TCatalogueNode* nodes, const TLaneValue* v, std::siz
 
 #endif
 
+// The AVX2 kernel: all sixteen lanes an instruction.
 #if ZELKA_HAS_AVX2
 
 // All sixteen lanes in one register.
@@ -265,9 +296,9 @@ __attribute__((target("avx2"))) void EvaluateRunAvx2(const TCatalogueNode* nodes
 }
 
 template <char Op>
-__attribute__((target("avx2"))) void MarkRunAvx2(const TSharedNodeCatalogue& catalogue, const TLaneValue* v,
-                                                 std::size_t begin, std::size_t end, std::int32_t value,
-                                                 TLaneByteMask* masks, TLaneByteMask* nextMasks)
+__attribute__((target("avx2"))) void MarkVisitRunAvx2(const TSharedNodeCatalogue& catalogue, const TLaneValue* v,
+                                                      std::size_t begin, std::size_t end, std::int32_t value,
+                                                      TLaneByteMask* masks, TLaneByteMask* nextMasks)
 {
     const TCatalogueNode* nodes = catalogue.NodeList().data();
     const std::uint16_t* visitOfRoot = catalogue.VisitsInRootOrder().data() - catalogue.FirstRoot();
@@ -303,9 +334,11 @@ __attribute__((target("avx2"))) void MarkValueRunAvx2(const TCatalogueNode* node
         const __m256i numerator = TakesValueItself(rule) ? _mm256_sign_epi16(num, den) : _mm256_abs_epi16(num);
         const __m256i denominator = _mm256_abs_epi16(den);
         // value * |den| in 32 bits, as its low and high halves: equal to the numerator when
-        // the low half is and the high half is zero.
+        // the low half is and the high half is the numerator's sign extended (0 or -1). The
+        // low half alone would take a negative numerator n for a product of 2^16 + n.
         const __m256i low = _mm256_mullo_epi16(denominator, times), high = _mm256_mulhi_epi16(denominator, times);
-        const __m256i equal = _mm256_and_si256(_mm256_cmpeq_epi16(numerator, low), _mm256_cmpeq_epi16(high, zero));
+        const __m256i equal = _mm256_and_si256(_mm256_cmpeq_epi16(numerator, low),
+                                               _mm256_cmpeq_epi16(high, _mm256_srai_epi16(numerator, 15)));
         const __m256i passed = _mm256_andnot_si256(_mm256_cmpeq_epi16(den, zero), equal);
         // Packed to a byte a lane within each 128-bit half, as quarters 0 to 3: lanes 0 to 7 in
         // quarters 0 and 1, lanes 8 to 15 in 2 and 3; quarters 0 and 2 brought together give
@@ -316,6 +349,8 @@ __attribute__((target("avx2"))) void MarkValueRunAvx2(const TCatalogueNode* node
 }
 
 #endif
+
+// The kernels at hand, and each job done by the kernel asked for.
 
 std::vector<TLaneKernel> FindKernels()
 {
@@ -329,25 +364,6 @@ std::vector<TLaneKernel> FindKernels()
 #endif
     return kernels;
 }
-
-}  // namespace
-
-std::span<const TLaneKernel> AvailableLaneKernels()
-{
-    static const std::vector<TLaneKernel> kernels = FindKernels();
-    return kernels;
-}
-
-TLaneKernel SearchLaneKernel()
-{
-#if ZELKA_SIMD
-    return AvailableLaneKernels().back();
-#else
-    return TLaneKernel::Portable;
-#endif
-}
-
-namespace {
 
 // Runs the kernel over each run of segments within first to end - 1, node k written at
 // out[k - first]; out may be values' own storage, for nodes whose operands come before them.
@@ -375,6 +391,21 @@ void EvaluateNodes(TLaneKernel kernel, const TSharedNodeCatalogue& catalogue, st
 }
 
 }  // namespace
+
+std::span<const TLaneKernel> AvailableLaneKernels()
+{
+    static const std::vector<TLaneKernel> kernels = FindKernels();
+    return kernels;
+}
+
+TLaneKernel SearchLaneKernel()
+{
+#if ZELKA_SIMD
+    return AvailableLaneKernels().back();
+#else
+    return TLaneKernel::Portable;
+#endif
+}
 
 void EvaluateLanes(TLaneKernel kernel, const TSharedNodeCatalogue& catalogue, const TLaneDigitSets& digitSets,
                    TLaneValues& values)
@@ -407,12 +438,12 @@ void MarkVisitChunk(TLaneKernel kernel, const TSharedNodeCatalogue& catalogue, c
         constexpr char Op = decltype(op)::value;
         switch (kernel) {
 #if defined(__SSE2__)
-        case TLaneKernel::Sse2: return MarkRunSse2<Op>(catalogue, v, begin, end, value, m, n);
+        case TLaneKernel::Sse2: return MarkVisitRunSse2<Op>(catalogue, v, begin, end, value, m, n);
 #endif
 #if ZELKA_HAS_AVX2
-        case TLaneKernel::Avx2: return MarkRunAvx2<Op>(catalogue, v, begin, end, value, m, n);
+        case TLaneKernel::Avx2: return MarkVisitRunAvx2<Op>(catalogue, v, begin, end, value, m, n);
 #endif
-        default: return MarkRunPortable<Op>(catalogue, v, begin, end, value, m, n);
+        default: return MarkVisitRunPortable<Op>(catalogue, v, begin, end, value, m, n);
         }
     });
 }

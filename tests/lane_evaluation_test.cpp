@@ -151,7 +151,9 @@ TEST(LaneEvaluationTest, MarksEveryTemplateOfTheValues)
 }
 
 // Exactly the roots of one value, itself or absolute, are marked, in every lane, by every
-// kernel, from 0 to the largest value, 6561 (whose products with a denominator need 32 bits).
+// kernel, from 0 to the largest value, 6561 (whose products with a denominator need 32 bits),
+// and at values whose product with a denominator is just below 2^16, where a negative
+// numerator has the same low 16 bits (4369 × 15 = 65535, as -1 is).
 TEST(LaneEvaluationTest, MarksExactlyTheRootsOfTheValueItselfOrAbsolute)
 {
     const TSharedNodeCatalogue& catalogue = TemplatesCatalogue();
@@ -162,7 +164,7 @@ TEST(LaneEvaluationTest, MarksExactlyTheRootsOfTheValueItselfOrAbsolute)
     for (int first = 0; first < 10000; first += 7 * static_cast<int>(LaneCount)) {
         const TLaneDigitSets sets = Batch(first);
         EvaluateLanes(TLaneKernel::Portable, catalogue, sets, lanes);
-        for (const std::int32_t value : {0, 1, 10, 24, 6561})
+        for (const std::int32_t value : {0, 1, 10, 24, 257, 771, 1285, 3855, 4369, 6553, 6561})
             for (const TSearchRule rule : {TSearchRule::Catalogue, TSearchRule::InOrder})
                 for (const TLaneKernel kernel : AvailableLaneKernels()) {
                     MarkRootsOfValue(kernel, catalogue, lanes, value, rule, masks);

@@ -46,8 +46,9 @@ TEST(SetsTableTest, SameRowsAsThePlainSearchOfEach)
     struct TRange {
         std::int32_t min, max;
     };
-    // One target, the edges of the limits, every value, a wide range, and none.
-    const TRange ranges[] = {{10, 10}, {0, 0}, {24, 24}, {6561, 6561}, {0, 6561}, {50, 200}, {11, 10}};
+    // One target, the edges of the limits, every value, a wide range, and none; and 4369, whose
+    // product with 15 is 2^16 - 1, as -1 is in 16 bits (0135 makes -1/15 in order).
+    const TRange ranges[] = {{10, 10}, {0, 0}, {24, 24}, {6561, 6561}, {0, 6561}, {50, 200}, {11, 10}, {4369, 4369}};
     for (const TSearchRule rule : {TSearchRule::Catalogue, TSearchRule::InOrder})
         for (const TRange& range : ranges) {
             std::vector<TSetRow> rows, expected;
