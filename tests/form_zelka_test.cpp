@@ -276,10 +276,36 @@ private slots:
         QCOMPARE(lines.last(), QString("9999: |((9×9)＋9)÷9|= 10    "));
         QCOMPARE(lines, LinesOf(expected));
         QVERIFY(Errors.isEmpty());
-        // The text area shows the end of the survey, with the caret after the last line.
-        QVERIFY(Form->MemoKaitou->textCursor().atEnd());
-        QVERIFY(Form->MemoKaitou->verticalScrollBar()->value() > 0);
-        QVERIFY(Form->MemoKaitou->viewport()->rect().contains(Form->MemoKaitou->cursorRect()));
+        // The text area opens at the top of the survey, with the caret before the first line.
+        QVERIFY(Form->MemoKaitou->textCursor().atStart());
+        QCOMPARE(Form->MemoKaitou->verticalScrollBar()->value(), 0);
+        QVERIFY(Form->MemoKaitou->verticalScrollBar()->maximum() > 0);
+    }
+
+    // A long list opens at its top too; the text area's undo does not take the results away,
+    // as they are no edit of the user's, while what the user types after can be undone.
+    void resultsOpenAtTheTopAndUndoKeepsThem()
+    {
+        TypeInto(Form->SpinEdit1, "2");
+        TypeInto(Form->SpinEdit2, "3");
+        TypeInto(Form->SpinEdit3, "5");
+        TypeInto(Form->SpinEdit4, "7");
+        TypeInto(Form->SpinEditMin, "10");
+        TypeInto(Form->SpinEditMax, "6561");
+        Press(Qt::LeftButton);
+        const QString results = Form->MemoKaitou->toPlainText();
+        QVERIFY(LinesOf(Form->MemoKaitou).size() > 100);
+        QVERIFY(Form->MemoKaitou->textCursor().atStart());
+        QCOMPARE(Form->MemoKaitou->verticalScrollBar()->value(), 0);
+        QVERIFY(!Form->MemoKaitou->document()->isUndoAvailable());
+        Form->MemoKaitou->setFocus();
+        QTest::keyClicks(Form->MemoKaitou, "x");
+        QCOMPARE(Form->MemoKaitou->toPlainText(), "x" + results);
+        QTest::keySequence(Form->MemoKaitou, QKeySequence::Undo);
+        QCOMPARE(Form->MemoKaitou->toPlainText(), results);
+        QTest::keySequence(Form->MemoKaitou, QKeySequence::Undo);
+        QCOMPARE(Form->MemoKaitou->toPlainText(), results);
+        QVERIFY(Errors.isEmpty());
     }
 
     void middlePressWithTwelveTypedReportsARangeError()

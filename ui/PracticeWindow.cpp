@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "play/Puzzles.h"
+#include "ui/CoreText.h"
 #include "texts/ErrorTexts.h"
 #include "texts/PlayTexts.h"
 #include "texts/ResultsCaption.h"
@@ -23,11 +24,6 @@
 namespace zelka {
 
 namespace {
-
-QString Utf8Text(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The digits spaced apart, as the puzzle shows them: "1 3 5 7".
 QString SpacedDigits(const TDigitSet& digits)

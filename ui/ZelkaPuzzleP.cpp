@@ -17,6 +17,7 @@
 #include "play/Puzzles.h"
 #include "texts/DigitsText.h"
 #include "texts/Utf8Text.h"
+#include "ui/CoreText.h"
 #include "ui/PracticeWindow.h"
 #include "ui/QtTranslations.h"
 #include "ui/ZelkaPuzzleU.h"
@@ -72,7 +73,7 @@ zelka::TDigitSet ReadDigitsArgument(const QStringList& words)
 int main(int argc, char** argv)
 {
     QCoreApplication::setApplicationName("zelka-puzzle");
-    QCoreApplication::setApplicationVersion(QString::fromUtf8(zelka::Version.data(), static_cast<qsizetype>(zelka::Version.size())));
+    QCoreApplication::setApplicationVersion(zelka::Utf8Text(zelka::Version));
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Opens a window that lists every expression of four digits and the four operations\n"

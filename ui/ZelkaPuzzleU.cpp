@@ -27,6 +27,7 @@
 #include <string>
 #include <string_view>
 
+#include "ui/CoreText.h"
 #include "texts/PlayTexts.h"
 #include "texts/ErrorTexts.h"
 #include "catalogue/Limits.h"
@@ -47,12 +48,6 @@ constexpr int OriginalClientWidth = 758;
 constexpr int OriginalClientHeight = 372;
 // 終了's place in the panel at the start; it keeps its distance from the bottom.
 constexpr QRect CloseGeometry(56, 341, 75, 25);
-
-// A text of the core, which holds its texts in UTF-8, as Qt holds it.
-QString Utf8Text(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The original fonts by name, then the IPA fonts that stand in for them on Linux, then a
 // generic family. IPAGothic is fixed pitch with full-width symbols twice a digit's width.
@@ -120,18 +115,21 @@ TSpinEdit* MakeSpinEdit(const QRect& geometry, std::int32_t minValue, std::int32
 
 // Output lines written into the text area, each as soon as it is complete. The text area
 // lays out and repaints once the writing is done rather than after every line, and then
-// shows the last line, with the caret after it.
+// shows the first line, with the caret before it, as the page opens its results. The lines
+// are the program's, not an edit of the user's: undo keeps to what the user types after.
 class TMemoLines final : public TOutputLines {
 public:
     explicit TMemoLines(QPlainTextEdit* memo) : FMemo(memo), FCursor(memo->document())
     {
+        FMemo->document()->setUndoRedoEnabled(false);
         FCursor.movePosition(QTextCursor::End);
         FCursor.beginEditBlock();
     }
     ~TMemoLines() override
     {
         FCursor.endEditBlock();
-        FMemo->moveCursor(QTextCursor::End);
+        FMemo->document()->setUndoRedoEnabled(true);
+        FMemo->moveCursor(QTextCursor::Start);
         FMemo->ensureCursorVisible();
     }
 
