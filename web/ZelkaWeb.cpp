@@ -1,6 +1,21 @@
 // The page's entry points into the core: the search of one digit set and the survey as UTF-8
-// text with the caption above them, the limits of the boxes, the window's and the page's texts
-// and Japanese error texts; the practice view's puzzles, answer checks, hints and captions.
+// text with the caption above them, the limits of the boxes, the page's texts as one table and
+// Japanese error texts; the practice view's puzzles, answer checks and hints.
+//
+// How JavaScript and C++ meet here:
+// - A text comes back as a pointer to UTF-8 ending in a null, in a buffer that this file owns:
+//   it lives until the next call that writes the same buffer, so the page copies it
+//   (UTF8ToString) at once and never frees it. The buffers, and the calls that write them:
+//   the lines (ZelkaSearchOneSet, ZelkaSearchAllSets, ZelkaWarmUp); their marked copy
+//   (ZelkaMarkedText, ZelkaWarmUp); the caption and the error text, as below; the practice
+//   view's answer (ZelkaPuzzleOfTheDay, ZelkaRandomPuzzle, ZelkaCheckAnswer, ZelkaHints).
+//   ZelkaTexts's table is made once and lives as long as the page.
+// - ZelkaSearchOneSet and ZelkaSearchAllSets set the caption (ZelkaResultsCaption): they
+//   clear it first, so that after an error it is empty; ZelkaWarmUp leaves it empty.
+// - A call that answers a text answers null when the core raises an error (Guarded), and only
+//   then sets the error text (ZelkaErrorText), which the next such error replaces: the two
+//   searches, the two puzzles, the check and the hints.
+// - Texts the page passes in (ccall's "string") are read during the call only.
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
@@ -12,14 +27,12 @@
 #include "stats/AnswerCounts.h"
 #include "texts/ErrorTexts.h"
 #include "catalogue/Limits.h"
-#include "texts/PageTexts.h"
+#include "texts/PageTextTable.h"
 #include "texts/ResultsCaption.h"
-#include "texts/WindowTexts.h"
 #include "search/ZelkaSearch.h"
 #include "texts/DigitsText.h"
 #include "play/AnswerCheck.h"
 #include "play/Hints.h"
-#include "texts/PlayTexts.h"
 #include "play/Puzzles.h"
 
 namespace {
@@ -104,12 +117,17 @@ std::string MarkedText; // the same with each result line enclosed in ResultMark
 std::string Caption;    // what the last answer is and how many, empty after an error
 std::string ErrorText;  // why the last call answered null, in Japanese
 
-// A core text as the page reads it, ending in a null: copied once, on its first call.
-template <const std::string_view& Text>
-const char* NullTerminated()
+// Runs answer, which gives the text the page is to read; on an error of the core, keeps its
+// Japanese text for ZelkaErrorText and gives null instead, as no exception may reach the page.
+template <class TAnswer>
+const char* Guarded(TAnswer answer)
 {
-    static const std::string text(Text);
-    return text.c_str();
+    try {
+        return answer();
+    } catch (const std::exception& error) {
+        ErrorText = zelka::JapaneseErrorText(error);
+        return nullptr;
+    }
 }
 
 // The practice view's checker, and its last answer: a puzzle, a verdict or the hints.
@@ -136,19 +154,16 @@ EMSCRIPTEN_KEEPALIVE const char* ZelkaSearchOneSet(std::int32_t A, std::int32_t 
                                                    std::int32_t min, std::int32_t max, std::int32_t inOrder)
 {
     Caption.clear();
-    try {
+    return Guarded([&] {
         const zelka::TSearchRequest request = {zelka::ReadDigitSet(A, B, C, D), zelka::ClampBound(min),
                                                zelka::ClampBound(max),
                                                inOrder != 0 ? zelka::TSearchRule::InOrder : zelka::TSearchRule::Catalogue};
         Search.SearchFor(request);
         TJoinedLines lines(Text, ResultPlaces);
         Search.WriteResults(lines);
-        Caption = zelka::ResultsCaption(request, zelka::CountAnswers(Search, request.Digits));
+        Caption = zelka::ResultsCaption(request, zelka::AnswerCountsOfResults(Search, request.Digits));
         return Text.c_str();
-    } catch (const std::exception& error) {
-        ErrorText = zelka::JapaneseErrorText(error);
-        return nullptr;
-    }
+    });
 }
 
 // The survey's 715 lines, one per set of four digits, with bounds brought into their limits;
@@ -156,17 +171,14 @@ EMSCRIPTEN_KEEPALIVE const char* ZelkaSearchOneSet(std::int32_t A, std::int32_t 
 EMSCRIPTEN_KEEPALIVE const char* ZelkaSearchAllSets(std::int32_t min, std::int32_t max)
 {
     Caption.clear();
-    try {
+    return Guarded([&] {
         Search.FMin = zelka::ClampBound(min);
         Search.FMax = zelka::ClampBound(max);
         TJoinedLines lines(Text, ResultPlaces);
         Search.SearchAllSets(lines);
         Caption = zelka::SurveyCaption(Search.FMin, Search.FMax, lines.Sets(), lines.SetsWithLines());
         return Text.c_str();
-    } catch (const std::exception& error) {
-        ErrorText = zelka::JapaneseErrorText(error);
-        return nullptr;
-    }
+    });
 }
 
 // The last answer's lines with each result line enclosed in ResultMark, for the phone layout;
@@ -235,98 +247,12 @@ EMSCRIPTEN_KEEPALIVE std::int32_t ZelkaBoundMax()
     return zelka::BoundMax;
 }
 
-// The program's name, for the page's title and heading, and the captions of the components
-// with these ids.
-EMSCRIPTEN_KEEPALIVE const char* ZelkaTitle()
+// The page's texts, name to text, as one JSON object (PageTextTable), which the page parses
+// once as it opens.
+EMSCRIPTEN_KEEPALIVE const char* ZelkaTexts()
 {
-    return NullTerminated<zelka::Title>();
-}
-
-EMSCRIPTEN_KEEPALIVE const char* ZelkaLabelSuujiCaption()
-{
-    return NullTerminated<zelka::LabelSuujiCaption>();
-}
-
-EMSCRIPTEN_KEEPALIVE const char* ZelkaLabelHaniCaption()
-{
-    return NullTerminated<zelka::LabelHaniCaption>();
-}
-
-EMSCRIPTEN_KEEPALIVE const char* ZelkaLabelTilderCaption()
-{
-    return NullTerminated<zelka::LabelTilderCaption>();
-}
-
-EMSCRIPTEN_KEEPALIVE const char* ZelkaButtonRunCaption()
-{
-    return NullTerminated<zelka::ButtonRunCaption>();
-}
-
-// The window's first text in the text area, its lines joined by line feeds.
-EMSCRIPTEN_KEEPALIVE const char* ZelkaExplanatoryText()
-{
-    static const std::string text = [] {
-        std::string joinedText;
-        TJoinedLines joined(joinedText);
-        for (const std::string_view line : zelka::ExplanatoryLines)
-            joined.Append(line);
-        return joinedText;
-    }();
-    return text.c_str();
-}
-
-// The ticket rule's switch: its caption and its hint.
-EMSCRIPTEN_KEEPALIVE const char* ZelkaInOrderCaption()
-{
-    return NullTerminated<zelka::InOrderCaption>();
-}
-
-EMSCRIPTEN_KEEPALIVE const char* ZelkaInOrderHint()
-{
-    return NullTerminated<zelka::InOrderHint>();
-}
-
-// Calculate's hint, two lines.
-EMSCRIPTEN_KEEPALIVE const char* ZelkaButtonRunHint()
-{
-    return NullTerminated<zelka::ButtonRunHint>();
-}
-
-// What the results area says when a search listed nothing.
-EMSCRIPTEN_KEEPALIVE const char* ZelkaNoExpressionsText()
-{
-    return NullTerminated<zelka::NoExpressionsText>();
-}
-
-// The page's own texts: the ways to calculate beside 計算, and copying and saving the results.
-EMSCRIPTEN_KEEPALIVE const char* ZelkaRunWaysText()
-{
-    return NullTerminated<zelka::RunWaysText>();
-}
-
-EMSCRIPTEN_KEEPALIVE const char* ZelkaCopyCaption()
-{
-    return NullTerminated<zelka::CopyCaption>();
-}
-
-EMSCRIPTEN_KEEPALIVE const char* ZelkaSaveCaption()
-{
-    return NullTerminated<zelka::SaveCaption>();
-}
-
-EMSCRIPTEN_KEEPALIVE const char* ZelkaCopiedText()
-{
-    return NullTerminated<zelka::CopiedText>();
-}
-
-EMSCRIPTEN_KEEPALIVE const char* ZelkaCopyFailedText()
-{
-    return NullTerminated<zelka::CopyFailedText>();
-}
-
-EMSCRIPTEN_KEEPALIVE const char* ZelkaSaveFileName()
-{
-    return NullTerminated<zelka::SaveFileName>();
+    static const std::string json = zelka::PageTextsJson();
+    return json.c_str();
 }
 
 // The practice view: the puzzle of the day for a date YYYY-MM-DD, or a random one from a seed
@@ -334,24 +260,18 @@ EMSCRIPTEN_KEEPALIVE const char* ZelkaSaveFileName()
 // and hints are all at the puzzles' target.
 EMSCRIPTEN_KEEPALIVE const char* ZelkaPuzzleOfTheDay(const char* date)
 {
-    try {
+    return Guarded([&] {
         PracticeText = zelka::DigitsText(zelka::PuzzleOfTheDay(zelka::ReadDate(date)));
         return PracticeText.c_str();
-    } catch (const std::exception& error) {
-        ErrorText = zelka::JapaneseErrorText(error);
-        return nullptr;
-    }
+    });
 }
 
 EMSCRIPTEN_KEEPALIVE const char* ZelkaRandomPuzzle(std::uint32_t seedHigh, std::uint32_t seedLow)
 {
-    try {
+    return Guarded([&] {
         PracticeText = zelka::DigitsText(zelka::RandomPuzzle(std::uint64_t{seedHigh} << 32 | seedLow));
         return PracticeText.c_str();
-    } catch (const std::exception& error) {
-        ErrorText = zelka::JapaneseErrorText(error);
-        return nullptr;
-    }
+    });
 }
 
 // The verdict on answer for the digits as typed (ReadDigitsText), in one line; null when the
@@ -359,16 +279,13 @@ EMSCRIPTEN_KEEPALIVE const char* ZelkaRandomPuzzle(std::uint32_t seedHigh, std::
 EMSCRIPTEN_KEEPALIVE const char* ZelkaCheckAnswer(const char* digits, const char* answer)
 {
     CheckSolved = false;
-    try {
+    return Guarded([&] {
         const zelka::TCheckResult result =
             Checker.Check(PuzzleOf(digits), answer);
         CheckSolved = result.Solution;
         PracticeText = result.Verdict;
         return PracticeText.c_str();
-    } catch (const std::exception& error) {
-        ErrorText = zelka::JapaneseErrorText(error);
-        return nullptr;
-    }
+    });
 }
 
 EMSCRIPTEN_KEEPALIVE std::int32_t ZelkaCheckSolved()
@@ -380,7 +297,7 @@ EMSCRIPTEN_KEEPALIVE std::int32_t ZelkaCheckSolved()
 // their own, alternately; null when the digits cannot be read.
 EMSCRIPTEN_KEEPALIVE const char* ZelkaHints(const char* digits)
 {
-    try {
+    return Guarded([&] {
         const std::vector<zelka::THint> hints =
             zelka::Hints(PuzzleOf(digits));
         PracticeText.clear();
@@ -390,51 +307,7 @@ EMSCRIPTEN_KEEPALIVE const char* ZelkaHints(const char* digits)
             lines.Append(hint.Text);
         }
         return PracticeText.c_str();
-    } catch (const std::exception& error) {
-        ErrorText = zelka::JapaneseErrorText(error);
-        return nullptr;
-    }
-}
-
-// The practice view's captions, each named after the component that shows it.
-EMSCRIPTEN_KEEPALIVE const char* ZelkaPracticeTitle()
-{
-    return NullTerminated<zelka::PracticeTitle>();
-}
-
-EMSCRIPTEN_KEEPALIVE const char* ZelkaLabelPuzzleCaption()
-{
-    return NullTerminated<zelka::LabelPuzzleCaption>();
-}
-
-EMSCRIPTEN_KEEPALIVE const char* ZelkaLabelAnswerCaption()
-{
-    return NullTerminated<zelka::LabelAnswerCaption>();
-}
-
-EMSCRIPTEN_KEEPALIVE const char* ZelkaButtonCheckCaption()
-{
-    return NullTerminated<zelka::ButtonCheckCaption>();
-}
-
-EMSCRIPTEN_KEEPALIVE const char* ZelkaButtonHintCaption()
-{
-    return NullTerminated<zelka::ButtonHintCaption>();
-}
-
-EMSCRIPTEN_KEEPALIVE const char* ZelkaButtonNewPuzzleCaption()
-{
-    return NullTerminated<zelka::ButtonNewPuzzleCaption>();
-}
-
-EMSCRIPTEN_KEEPALIVE const char* ZelkaAnswerPlaceholder()
-{
-    return NullTerminated<zelka::AnswerPlaceholder>();
-}
-
-EMSCRIPTEN_KEEPALIVE const char* ZelkaSolvedCountCaption()
-{
-    return NullTerminated<zelka::SolvedCountCaption>();
+    });
 }
 
 }  // extern "C"

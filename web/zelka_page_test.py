@@ -69,7 +69,7 @@ HINT = ("左クリック⇒↑の４つの数について値が範囲内にな�
         "右クリック⇒すべての４つの数について値が範囲内になる式を表示（３つまで）")
 
 
-IN_ORDER_HINT = "数字を並べかえず，値そのものが範囲内の整数になる式を，計算ごとに１つ表示"
+IN_ORDER_HINT = "数字を並べかえず，値そのものが範囲内の整数になる式を，計算ごとに1つ表示"
 
 # Searches under the ticket rule (順番どおり), with the lines and caption the core gives them.
 IN_ORDER_CASES = [  # digits A to D, the range, the lines, the caption
@@ -95,7 +95,39 @@ PHONE = (390, 844)
 # The narrowest and widest phones the page is laid out for, with PHONE between them.
 NARROW_PHONES = [(360, 780), PHONE, (430, 932)]
 
-RUN_WAYS = "タップ・Enter⇒４つの数字の式\n長押し・Shift+Enter⇒全組み合わせ"
+RUN_WAYS = "タップ・Enter⇒4つの数字の式\n長押し・Shift+Enter⇒全組み合わせ"
+
+# What assistive technology calls the results area and the boxes, which show no caption.
+PART_NAMES = {
+    "MemoKaitou": "式の一覧",
+    "SpinEdit1": "数字 A（1つ目）", "SpinEdit2": "数字 B（2つ目）", "SpinEdit3": "数字 C（3つ目）",
+    "SpinEdit4": "数字 D（4つ目）", "SpinEditMin": "範囲の下限", "SpinEditMax": "範囲の上限",
+}
+
+# The core's table of the page's texts, name to text, as the page gets it.
+PAGE_TEXTS = {
+    "Title": "４つの数字と四則演算でできる数", "LabelSuujiCaption": "使用する４つの数字",
+    "LabelHaniCaption": "表示する範囲", "LabelTilderCaption": "～", "ButtonRunCaption": "計算",
+    "ButtonRunHint": HINT, "ExplanatoryText": "\n".join(INITIAL_LINES), "InOrderCaption": "順番どおり",
+    "InOrderHint": IN_ORDER_HINT, "NoExpressionsText": "式はありません", "RunWaysText": RUN_WAYS,
+    "CopyCaption": "コピー", "SaveCaption": "保存", "CopiedText": "コピーしました",
+    "CopyFailedText": "コピーできませんでした", "SaveFileName": "zelka-puzzle.txt",
+    **{f"{id}Label": name for id, name in PART_NAMES.items()},
+    "PracticeTitle": "練習", "LabelPuzzleCaption": "問題", "LabelAnswerCaption": "答え",
+    "ButtonCheckCaption": "答え合わせ", "ButtonHintCaption": "ヒント", "ButtonNewPuzzleCaption": "新しい問題",
+    "AnswerPlaceholder": "例：(1＋5＋7)－3", "SolvedCountCaption": "解いた問題",
+}
+
+PAGE_SOURCE = pathlib.Path(__file__).resolve().parent / "zelka-puzzle.html"
+
+
+def TextOfItsOwn(page):
+    """The lines of the page's source that hold characters beyond ASCII, but in comments and
+    in font family names (such as IPAゴシック), which name fonts rather than show text."""
+    code = re.sub(r"<!--.*?-->|/\*.*?\*/", "", page, flags=re.S)
+    code = re.sub(r"(?m)(^|\s)//.*$", "", code)
+    code = re.sub(r'"[^"\n]*ゴシック[^"\n]*"', '""', code)
+    return [line.strip() for line in code.splitlines() if not line.isascii()]
 
 
 def ZelkaSearchOutput(*arguments):
@@ -107,9 +139,8 @@ def ZelkaSearch(*arguments):
     return ZelkaSearchOutput(*arguments).decode("utf-8").splitlines()
 
 
-def DigitRangeError(letter, position, value, limit=9):
-    ordinal = "１２３４"[position - 1]
-    return f"範囲エラー：{ordinal}つ目の数字（{letter}）の値 {value} は 0～{limit} の範囲外です。"
+def DigitRangeError(letter, position, value):
+    return f"範囲エラー：{position}つ目の数字（{letter}）の値 {value} は 0～9 の範囲外です。"
 
 
 class ZelkaPageTest(unittest.TestCase):
@@ -234,7 +265,7 @@ class ZelkaPageTest(unittest.TestCase):
     def SurveyCaption(self, min, max):
         with_lines = sum(1 for line in self.Survey if len(line) > len("0000: "))
         self.assertTrue(0 < with_lines < 715)
-        return f"すべての４つの数字　{min}～{max}　715 組（式があるのは {with_lines} 組）"
+        return f"すべての4つの数字　{min}～{max}　715 組（式があるのは {with_lines} 組）"
 
     def FocusRunByTab(self):
         self.Press(MouseButton.LEFT, "SpinEditMax")
@@ -257,6 +288,24 @@ class ZelkaPageTest(unittest.TestCase):
         self.assertEqual(values, {"SpinEdit1": "1", "SpinEdit2": "3", "SpinEdit3": "5", "SpinEdit4": "7",
                                   "SpinEditMin": "10", "SpinEditMax": "10"})
         self.assertIsNone(self.ErrorShown())
+
+    def test_page_holds_no_text_of_its_own(self):
+        # The scan itself finds what it is for, and passes over what it is not.
+        self.assertEqual(TextOfItsOwn('<b aria-label="数字">1</b>\n/* 計算 */ x.replace(/[０-９]/g, "")\n'
+                                      '<!-- 練習 -->\nfont: "ＭＳ ゴシック"; // ヒント\n'),
+                         ['<b aria-label="数字">1</b>', 'x.replace(/[０-９]/g, "")'])
+        self.assertEqual(TextOfItsOwn(PAGE_SOURCE.read_text(encoding="utf-8")), [])
+
+    def test_texts_come_from_the_core_as_one_table(self):
+        texts = self.Driver.execute_script("return JSON.parse(Module.UTF8ToString(Module._ZelkaTexts()))")
+        self.assertEqual(texts, PAGE_TEXTS)
+
+    def test_results_and_boxes_are_named_by_the_core(self):
+        for size in (DESKTOP, PHONE):
+            with self.subTest(size=size):
+                self.UseSize(size)
+                names = {id: self.Element(id).accessible_name for id in PART_NAMES}
+                self.assertEqual(names, PART_NAMES)
 
     def test_left_and_middle_press_list_the_digit_set(self):
         expected = ZelkaSearch("1357")
@@ -303,9 +352,9 @@ class ZelkaPageTest(unittest.TestCase):
         cases = [
             ({"SpinEdit1": "12"}, DigitRangeError("A", 1, 12)),
             ({"SpinEdit2": "10"}, DigitRangeError("B", 2, 10)),
-            ({"SpinEdit3": "-1"}, DigitRangeError("C", 3, -1, 255)),
-            ({"SpinEdit1": "99999999999"}, DigitRangeError("A", 1, 2147483647, 255)),
-            ({"SpinEdit2": "15", "SpinEdit4": "300"}, DigitRangeError("D", 4, 300, 255)),
+            ({"SpinEdit3": "-1"}, DigitRangeError("C", 3, -1)),
+            ({"SpinEdit1": "99999999999"}, DigitRangeError("A", 1, 2147483647)),
+            ({"SpinEdit2": "15", "SpinEdit4": "300"}, DigitRangeError("D", 4, 300)),
         ]
         for typed, error in cases:
             with self.subTest(typed=typed):
@@ -1060,9 +1109,9 @@ class ZelkaPracticeTest(unittest.TestCase):
             with self.subTest(digits=digits):
                 self.SetPuzzle(digits)
                 self.Answer("1+3+5+7")
-                self.assertEqual(self.Verdict(), "数字エラー：0～9 の数字を４つ続けて入れてください。")
+                self.assertEqual(self.Verdict(), "数字エラー：0～9 の数字を4つ続けて入れてください。")
                 self.Press(MouseButton.LEFT, "ButtonHint")
-                self.assertEqual(self.Verdict(), "数字エラー：0～9 の数字を４つ続けて入れてください。")
+                self.assertEqual(self.Verdict(), "数字エラー：0～9 の数字を4つ続けて入れてください。")
                 self.assertEqual(self.Hints(), [])
         self.SetPuzzle("１３５７")  # full-width digits are digits
         self.Answer("7+5+1-3")
