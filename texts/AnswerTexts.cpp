@@ -89,6 +89,11 @@ std::string OutOfRangeText(std::string_view value, std::int32_t min, std::int32_
     return "値 " + std::string(value) + " は範囲 " + std::to_string(min) + "～" + std::to_string(max) + " の外です";
 }
 
+std::string StepText(std::string_view left, char op, std::string_view right, std::string_view result)
+{
+    return std::string(left) + std::string(OperatorSymbolText(op)) + std::string(right) + "＝" + std::string(result);
+}
+
 std::string CorrectVerdict(std::string_view expression)
 {
     return std::string(CorrectText) + (expression.empty() ? "" : "：" + std::string(expression));

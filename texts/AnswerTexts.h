@@ -58,6 +58,9 @@ std::string StatedValueWrongText(std::int64_t stated, std::string_view value);
 std::string NotWholeText(std::string_view value);
 std::string OutOfRangeText(std::string_view value, std::int32_t min, std::int32_t max);
 
+// A join of the cards, one step: 「1＋5＝6」, 「7÷4＝7/4」, with op one of + - * /.
+std::string StepText(std::string_view left, char op, std::string_view right, std::string_view result);
+
 // The verdict's one line: 正解：and the line named (or 正解 alone), or 不正解：and the reason.
 std::string CorrectVerdict(std::string_view expression);
 std::string IncorrectVerdict(std::string_view message);

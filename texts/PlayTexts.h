@@ -30,6 +30,12 @@ inline constexpr std::string_view LevelRuleText =
     "答えがなければ 0。すべての答えが途中で分数を通るときは 5。"
     "それ以外は本質的に異なる答えの数で決まり、1 通りなら 4、2～3 通りなら 3、4～6 通りなら 2、7 通り以上なら 1。";
 
+// Playing by cards: taking back the last join, going back to the four digits, and why the
+// ticket rule refuses a join.
+inline constexpr std::string_view UndoCaption = "戻す";
+inline constexpr std::string_view StartOverCaption = "やり直し";
+inline constexpr std::string_view NotNeighboursText = "順番どおりでは、となり合う2枚のカードを左から順に選びます";
+
 // The practice view's captions, each named after the component that shows it.
 inline constexpr std::string_view PracticeTitle = "練習";
 inline constexpr std::string_view PracticeMenuCaption = "練習…";
