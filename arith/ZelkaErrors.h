@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace zelka {
 
@@ -10,6 +11,17 @@ namespace zelka {
 class TZelkaError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// An error that carries its own Japanese wording, made where its rule lives, for the faces
+// that show errors in Japanese; what() keeps the English for the command line.
+class TWordedError : public TZelkaError {
+public:
+    TWordedError(const std::string& what, std::string japaneseText)
+        : TZelkaError(what), JapaneseText(std::move(japaneseText))
+    {
+    }
+    std::string JapaneseText;
 };
 
 // A signed 32-bit result that does not fit.

@@ -28,6 +28,7 @@ constexpr std::string_view HelpBeforeSetsColumns =
     "  or:  zelka-search --check [OPTION]... -\n"
     "  or:  zelka-search --hint [OPTION]... DIGITS\n"
     "  or:  zelka-search --puzzle [--level N] [--seed N|--date DATE] [OPTION]...\n"
+    "  or:  zelka-search --worksheet [--count N] [--level N|--mix] [OPTION]...\n"
     "  or:  zelka-search --help|--version\n"
     "List the ways to make whole numbers from four digits with + - × ÷ and brackets:\n"
     "every expression of a catalogue of 733 forms whose absolute value is a whole\n"
@@ -74,7 +75,14 @@ constexpr std::string_view HelpBeforeLevels =
     "                 from --seed N, or the puzzle of the day of --date\n"
     "                 YYYY-MM-DD, the same for everyone; with --in-order, a digit\n"
     "                 string with an expression in its order\n"
-    "  --level N      with --puzzle, a set at level N, ";
+    "  --worksheet    a classroom sheet: the numbered puzzles, then the key, each\n"
+    "                 puzzle's level, its distinct answers' count and one listed\n"
+    "                 expression for each; the same sheet for the same settings\n"
+    "                 and --seed N, its sheet number (a new one when not given)\n"
+    "  --count N      with --worksheet, how many puzzles (default 20)\n"
+    "  --mix          with --worksheet, levels rising from easy to hard (the\n"
+    "                 default)\n"
+    "  --level N      with --puzzle or --worksheet, level N, ";
 constexpr std::string_view HelpBeforePlay =
     "  --json         JSON Lines instead of text: one object per result line, per\n"
     "                 digit set of the survey (with its lines, distinct answers\n"
@@ -196,20 +204,19 @@ struct TModeOption {
     std::string_view Name;
     TMode Mode;
 };
-constexpr std::array<TModeOption, 9> ModeOptions{{{"--survey", TMode::Survey},
+constexpr std::array<TModeOption, 10> ModeOptions{{{"--survey", TMode::Survey},
                                                    {"--stats", TMode::Statistics},
                                                    {"--sets", TMode::Sets},
                                                    {"--check", TMode::Check},
                                                    {"--hint", TMode::Hint},
                                                    {"--puzzle", TMode::Puzzle},
+                                                   {"--worksheet", TMode::Worksheet},
                                                    {"--help", TMode::Help},
                                                    {"-h", TMode::Help},
                                                    {"--version", TMode::Version}}};
 constexpr std::string_view InOrderOption = "--in-order";
 // The options that take a value, as the next word or after "=", as in --min=5.
-constexpr std::array<std::string_view, 5> ValueOptions = {"--min", "--max", "--level", "--seed", "--date"};
-// The options of --puzzle alone, in the order a message names them.
-constexpr std::array<std::string_view, 3> PuzzleOptions = {"--level", "--seed", "--date"};
+constexpr std::array<std::string_view, 6> ValueOptions = {"--min", "--max", "--level", "--seed", "--date", "--count"};
 // DIGITS read from standard input.
 constexpr std::string_view StandardInput = "-";
 // The end of the options: every word after it is an operand.
@@ -267,6 +274,18 @@ std::uint64_t ParseSeed(std::string_view text)
         throw TUsageError{"--seed: " + QuotedSafely(text) + " is not a whole number from 0 to " +
                           std::to_string(std::numeric_limits<std::uint64_t>::max())};
     return seed;
+}
+
+std::int32_t ParseCount(std::string_view text)
+{
+    // Its limits are the sheet's own (CheckWorksheetSettings); a number too long to hold is
+    // beyond them all the same.
+    std::int32_t count = 0;
+    if (!IsDecimal(text))
+        throw TUsageError{"--count: " + QuotedSafely(text) + " is not a whole number"};
+    if (std::from_chars(text.data(), text.data() + text.size(), count).ec != std::errc{})
+        count = std::numeric_limits<std::int32_t>::max();
+    return count;
 }
 
 TDate ParseDate(std::string_view text)
@@ -367,6 +386,12 @@ TRequest ParseArguments(const std::vector<std::string_view>& arguments)
         } else if (argument == "--date") {
             once(argument);
             request.Date = ParseDate(value("a date YYYY-MM-DD"));
+        } else if (argument == "--count") {
+            once(argument);
+            request.Count = ParseCount(value("a number"));
+        } else if (argument == "--mix") {
+            once(argument);
+            request.Mix = true;
         } else {
             throw TUsageError{"unknown option " + QuotedSafely(argument)};
         }
@@ -399,13 +424,31 @@ TRequest ParseArguments(const std::vector<std::string_view>& arguments)
     // The survey keeps the catalogue's rule, whatever else is asked.
     if (request.Rule == TSearchRule::InOrder && request.Mode == TMode::Survey)
         throw CannotBeCombined(modeName, InOrderOption);
-    const bool puzzleOptionGiven[] = {level.has_value(), request.Seed.has_value(), request.Date.has_value()};
-    for (std::size_t k = 0; k < PuzzleOptions.size(); ++k)
-        if (puzzleOptionGiven[k] && request.Mode != TMode::Puzzle && request.Mode != TMode::Help &&
-            request.Mode != TMode::Version)
-            throw TUsageError{std::string(PuzzleOptions[k]) + " is only for --puzzle"};
+    // The options of some modes alone, in the order a message names them; --help and
+    // --version take them all, as they take every option.
+    const struct {
+        std::string_view Name;
+        bool Given;
+        bool ForPuzzle, ForWorksheet;
+    } modeOnly[] = {{"--level", level.has_value(), true, true},
+                    {"--seed", request.Seed.has_value(), true, true},
+                    {"--date", request.Date.has_value(), true, false},
+                    {"--count", request.Count.has_value(), false, true},
+                    {"--mix", request.Mix, false, true}};
+    if (request.Mode != TMode::Help && request.Mode != TMode::Version)
+        for (const auto& option : modeOnly) {
+            const bool allowed = (option.ForPuzzle && request.Mode == TMode::Puzzle) ||
+                                 (option.ForWorksheet && request.Mode == TMode::Worksheet);
+            if (option.Given && !allowed)
+                throw TUsageError{std::string(option.Name) + " is only for " +
+                                  (option.ForPuzzle && option.ForWorksheet ? "--puzzle and --worksheet"
+                                   : option.ForPuzzle                      ? "--puzzle"
+                                                                           : "--worksheet")};
+        }
     if (request.Seed && request.Date)
         throw CannotBeCombined("--seed", "--date");
+    if (level && request.Mix)
+        throw CannotBeCombined("--level", "--mix");
     request.Min = min.value_or(request.Min);
     request.Max = max.value_or(request.Max);
     request.Level = level.value_or(request.Level);

@@ -13,7 +13,7 @@
 
 namespace zelka::cli {
 
-enum class TMode { OneSet, Survey, Statistics, Sets, Check, Hint, Puzzle, Help, Version };
+enum class TMode { OneSet, Survey, Statistics, Sets, Check, Hint, Puzzle, Worksheet, Help, Version };
 
 struct TRequest {
     TMode Mode = TMode::OneSet;
@@ -31,6 +31,9 @@ struct TRequest {
     std::int32_t Level = AnyLevel;
     std::optional<std::uint64_t> Seed;
     std::optional<TDate> Date;
+    // --worksheet's count, if given, and --mix.
+    std::optional<std::int32_t> Count;
+    bool Mix = false;
 
     // The one set's search these arguments ask for.
     TSearchRequest Search() const { return {Digits, Min, Max, Rule}; }

@@ -176,4 +176,22 @@ std::string DigitsJson(const TDigitSet& digits)
     return out;
 }
 
+std::string WorksheetPuzzleJson(const TWorksheetPuzzle& puzzle)
+{
+    std::string out = "{";
+    AppendNumber("number", puzzle.Number, out);
+    AppendDigitsKey(puzzle.Digits, out);
+    AppendNumber("level", puzzle.Level, out);
+    AppendNumber("distinct", puzzle.Distinct, out);
+    out += puzzle.Fraction ? ",\"fraction\":true" : ",\"fraction\":false";
+    out += ",\"answers\":[";
+    for (std::size_t k = 0; k < puzzle.Answers.size(); ++k) {
+        if (k > 0)
+            out += ',';
+        AppendString(puzzle.Answers[k], out);
+    }
+    out += "]}";
+    return out;
+}
+
 }  // namespace zelka::cli

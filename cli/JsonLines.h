@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "play/Worksheet.h"
 #include "play/AnswerCheck.h"
 #include "play/Hints.h"
 #include "search/OutputLines.h"
@@ -36,5 +37,9 @@ std::string HintJson(const TDigitSet& digits, std::size_t step, const THint& hin
 
 // {"digits":…}
 std::string DigitsJson(const TDigitSet& digits);
+
+// A worksheet's puzzle: {"number":1,"digits":"1158","level":5,"distinct":1,"fraction":true,
+// "answers":["|8÷((1÷5)－1)|"]}.
+std::string WorksheetPuzzleJson(const TWorksheetPuzzle& puzzle);
 
 }  // namespace zelka::cli

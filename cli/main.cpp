@@ -18,10 +18,12 @@
 #include "play/AnswerCheck.h"
 #include "play/Hints.h"
 #include "play/Puzzles.h"
+#include "play/Worksheet.h"
 #include "search/ZelkaSearch.h"
 #include "stats/SetsTable.h"
 #include "stats/TargetStatistics.h"
 #include "texts/DigitsText.h"
+#include "texts/WorksheetTexts.h"
 
 namespace {
 
@@ -173,6 +175,40 @@ void RunPuzzle(const TRequest& request)
     WriteLine(request.Json ? DigitsJson(digits) : zelka::DigitsText(digits));
 }
 
+// The sheet's puzzles, then its key; with --json, an object a puzzle.
+void RunWorksheet(const TRequest& request)
+{
+    zelka::TWorksheetSettings settings;
+    settings.Count = request.Count.value_or(settings.Count);
+    settings.Level = request.Level == zelka::AnyLevel ? zelka::MixedLevels : request.Level;
+    settings.Seed = request.Seed ? *request.Seed : zelka::NewSheetNumber();
+    settings.Min = request.Min;
+    settings.Max = request.Max;
+    settings.Rule = request.Rule;
+    zelka::TWorksheet sheet;
+    try {
+        sheet = zelka::MakeWorksheet(settings);
+    } catch (const zelka::TWorksheetError& error) {
+        throw TUsageError{error.what()};
+    }
+    if (request.Json) {
+        for (const zelka::TWorksheetPuzzle& puzzle : sheet.Puzzles)
+            WriteLine(WorksheetPuzzleJson(puzzle));
+        return;
+    }
+    WriteLine(zelka::SheetNumberText(settings.Seed));
+    WriteLine(zelka::WorksheetTaskText(settings.Min, settings.Max, settings.Rule));
+    for (const zelka::TWorksheetPuzzle& puzzle : sheet.Puzzles)
+        WriteLine(std::to_string(puzzle.Number) + ". " + zelka::DigitsText(puzzle.Digits));
+    WriteLine(zelka::AnswerKeyTitle);
+    for (const zelka::TWorksheetPuzzle& puzzle : sheet.Puzzles) {
+        WriteLine(std::to_string(puzzle.Number) + ". " +
+                  zelka::AnswerKeyLineText(zelka::DigitsText(puzzle.Digits), puzzle.Level, puzzle.Distinct, puzzle.Fraction));
+        for (const std::string& answer : puzzle.Answers)
+            WriteLine("   " + answer);
+    }
+}
+
 // Returns the exit status when the request was carried out.
 int Run(const TRequest& request)
 {
@@ -180,6 +216,7 @@ int Run(const TRequest& request)
     case TMode::Check: return RunCheck(request);
     case TMode::Hint: RunHint(request); break;
     case TMode::Puzzle: RunPuzzle(request); break;
+    case TMode::Worksheet: RunWorksheet(request); break;
     case TMode::Help: WriteOutput(HelpText()); break;
     case TMode::Version:
         WriteLine(request.Json ? "{\"program\":\"zelka-search\",\"version\":\"" + std::string(zelka::Version) + "\"}"

@@ -23,13 +23,9 @@ struct TCard {
 
 // A join the board refuses, the board left as it was: a division by zero, or under the ticket
 // rule cards that are not neighbours, left then right. JapaneseText says why.
-class TJoinRefusedError : public TZelkaError {
+class TJoinRefusedError : public TWordedError {
 public:
-    explicit TJoinRefusedError(std::string japaneseText)
-        : TZelkaError("join refused"), JapaneseText(std::move(japaneseText))
-    {
-    }
-    std::string JapaneseText;
+    explicit TJoinRefusedError(std::string japaneseText) : TWordedError("join refused", std::move(japaneseText)) {}
 };
 
 class TBoard {

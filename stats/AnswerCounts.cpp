@@ -114,6 +114,21 @@ TAnswerCounts AnswerCountsOfResults(const TZelkaSearch& search, const TDigitSet&
     return AnswerCountsOfKeys(static_cast<std::int32_t>(search.FResults.Count()), answers, everyPassesThroughFraction);
 }
 
+std::vector<std::size_t> DistinctAnswerLines(const TZelkaSearch& search, const TDigitSet& digits)
+{
+    std::vector<std::size_t> firstLines;
+    std::vector<TAnswerKey> seen;
+    for (std::size_t index = 0; index < search.FResults.Count(); ++index) {
+        bool passesThroughFraction = false;
+        const TAnswerKey key = AnswerKeyOf(search.ResultLine(index).Template, digits, passesThroughFraction);
+        if (std::find(seen.begin(), seen.end(), key) == seen.end()) {
+            seen.push_back(key);
+            firstLines.push_back(index);
+        }
+    }
+    return firstLines;
+}
+
 TAnswerCounts AnswerCountsOf(const TSearchRequest& request)
 {
     TZelkaSearch search;

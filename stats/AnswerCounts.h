@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "search/ZelkaSearch.h"
 
@@ -72,6 +73,10 @@ TAnswerCounts AnswerCountsOfKeys(std::int32_t lines, std::span<TAnswerKey> answe
 
 // The counts of the lines search.FResults holds for digits.
 TAnswerCounts AnswerCountsOfResults(const TZelkaSearch& search, const TDigitSet& digits);
+
+// The index in search.FResults of the first line of each essentially different answer among
+// the lines it holds for digits, in the lines' order: as many as the counts' Distinct.
+std::vector<std::size_t> DistinctAnswerLines(const TZelkaSearch& search, const TDigitSet& digits);
 
 // The counts of the request's search; raises TDigitRangeError and TBoundRangeError as
 // CheckSearchRequest does.

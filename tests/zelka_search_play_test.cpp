@@ -150,6 +150,43 @@ TEST(ZelkaSearchPlayTest, PuzzlesUnderTheTicketRuleHaveAnAnswerInOrder)
     EXPECT_EQ(RunZelkaSearch({"--puzzle", "--date", "2026-12-15"}).Out, "2225\n");
 }
 
+// A worksheet as text (its number, its task, the numbered puzzles, then the key) and as JSON
+// (an object a puzzle), the same puzzles either way, and every answer in its key one that
+// --check accepts.
+TEST(ZelkaSearchPlayTest, WorksheetTextJsonAndAKeyTheCheckAccepts)
+{
+    const TRun text = RunZelkaSearch({"--worksheet", "--seed", "1234", "--count", "5", "--level", "3"});
+    ASSERT_EQ(text.ExitCode, 0) << text.Err;
+    const std::vector<std::string> lines = Lines(text.Out);
+    ASSERT_GT(lines.size(), 8u);
+    EXPECT_EQ(lines[0], "シート番号 1234");
+    EXPECT_EQ(lines[1], "4つの数字をどれも1回ずつ使い、＋ － × ÷ とかっこで 10 をつくりましょう。");
+    EXPECT_EQ(lines[7], "答え");
+
+    const TRun json = RunZelkaSearch({"--seed=1234", "--worksheet", "--json", "--level", "3", "--count=5"});
+    ASSERT_EQ(json.ExitCode, 0) << json.Err;
+    std::string checks;
+    int number = 0;
+    for (const std::string& line : Lines(json.Out)) {
+        const TJsonValue puzzle = ParseJson(line);
+        EXPECT_EQ(puzzle.Keys(), (std::vector<std::string>{"number", "digits", "level", "distinct", "fraction", "answers"}));
+        EXPECT_EQ(puzzle.At("number").Number, ++number);
+        EXPECT_EQ(puzzle.At("level").Number, 3);
+        const std::string& digits = puzzle.At("digits").String;
+        EXPECT_EQ(lines[static_cast<std::size_t>(1 + number)], std::to_string(number) + ". " + digits);
+        EXPECT_EQ(puzzle.At("answers").Items.size(), static_cast<std::size_t>(puzzle.At("distinct").Number));
+        for (const TJsonValue& answer : puzzle.At("answers").Items)
+            checks += digits + " " + answer.String + "\n";
+    }
+    EXPECT_EQ(number, 5);
+    const TRun checked = RunZelkaSearchWithInput({"--check", "-"}, checks);
+    EXPECT_EQ(checked.ExitCode, 0) << checked.Out << checked.Err;
+    EXPECT_EQ(CountLines(checked.Out), CountLines(checks));
+
+    // Without --seed a new sheet number, printed on the sheet.
+    EXPECT_TRUE(RunZelkaSearch({"--worksheet", "--count", "1"}).Out.starts_with("シート番号 "));
+}
+
 // "-" reads DIGITS EXPRESSION from standard input: one verdict a line, a bad line reported
 // with its number while the others go on.
 TEST(ZelkaSearchPlayTest, CheckReadsLinesFromStandardInput)
@@ -193,8 +230,19 @@ TEST(ZelkaSearchPlayTest, BadInputIsRefusedWithOneLine)
         {{"--puzzle", "--date"}, "zelka-search: --date needs a date YYYY-MM-DD"},
         {{"--puzzle", "--seed", "1", "--date", "2026-12-15"}, "zelka-search: --seed and --date cannot be combined"},
         {{"--puzzle", "--seed", "1", "--seed", "2"}, "zelka-search: --seed given twice"},
-        {{"1357", "--level", "3"}, "zelka-search: --level is only for --puzzle"},
+        {{"1357", "--level", "3"}, "zelka-search: --level is only for --puzzle and --worksheet"},
         {{"--sets", "--date", "2026-12-15"}, "zelka-search: --date is only for --puzzle"},
+        {{"--worksheet", "--count", "0"}, "zelka-search: count is 0, not 1 to 60"},
+        {{"--worksheet", "--count", "61"}, "zelka-search: count is 61, not 1 to 60"},
+        {{"--worksheet", "--count", "ten"}, "zelka-search: --count: 'ten' is not a whole number"},
+        {{"--worksheet", "--level", "6"}, "zelka-search: --level: '6' is not a level from 1 to 5"},
+        {{"--worksheet", "--level", "5", "--count", "5"},
+         "zelka-search: only 4 digit sets at level 5 have an expression from 10 to 10, fewer than 5"},
+        {{"--worksheet", "--seed", "10000"}, "zelka-search: sheet number is 10000, not 0 to 9999"},
+        {{"--worksheet", "--level", "2", "--mix"}, "zelka-search: --level and --mix cannot be combined"},
+        {{"--worksheet", "--date", "2026-12-15"}, "zelka-search: --date is only for --puzzle"},
+        {{"--puzzle", "--count", "3"}, "zelka-search: --count is only for --worksheet"},
+        {{"--worksheet", "1357"}, "zelka-search: --worksheet takes no digits"},
         {{"--puzzle", "--min", "6000", "--max", "6400"},
          "zelka-search: no digit set has an expression from 6000 to 6400"},
     };

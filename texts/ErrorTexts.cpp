@@ -38,6 +38,8 @@ std::string RangeErrorText(const std::string& boxName, long long value, long lon
 
 std::string JapaneseErrorText(const std::exception& error)
 {
+    if (const auto* worded = dynamic_cast<const TWordedError*>(&error))
+        return worded->JapaneseText;
     if (const auto* digit = dynamic_cast<const TDigitRangeError*>(&error))
         return RangeErrorText(DigitBoxName(digit->Letter), digit->Value, digit->MinValue, digit->MaxValue);
     if (const auto* bound = dynamic_cast<const TBoundRangeError*>(&error))
