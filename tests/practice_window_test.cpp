@@ -12,12 +12,21 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
+#include "play/AnswerCheck.h"
 #include "play/Puzzles.h"
 #include "stats/AnswerCounts.h"
 #include "ui/PracticeWindow.h"
 #include "ui/SpinEdit.h"
 #include "ui/ZelkaPuzzleU.h"
+
+// A join as clicked: the first card's place, the operator (+ - * /), the second card's place.
+struct TJoin {
+    int first;
+    char op;
+    int second;
+};
 
 class PracticeWindowTest : public QObject {
     Q_OBJECT
@@ -55,6 +64,39 @@ class PracticeWindowTest : public QObject {
             QTest::mouseClick(Window->ButtonCheck, Qt::LeftButton);
     }
 
+    // The texts of the cards shown, left to right.
+    QStringList CardTexts() const
+    {
+        QStringList texts;
+        for (const QPushButton* card : Window->ButtonCards)
+            if (!card->isHidden())
+                texts << card->text();
+        return texts;
+    }
+
+    // The card and operator buttons that show themselves chosen.
+    QList<QPushButton*> Chosen() const
+    {
+        QList<QPushButton*> chosen;
+        for (const auto& row : {Window->ButtonCards, Window->ButtonOperators})
+            for (QPushButton* button : row)
+                if (button->isChecked())
+                    chosen << button;
+        return chosen;
+    }
+
+    QPushButton* OperatorButton(char op) const { return Window->ButtonOperators[QString("+-*/").indexOf(op)]; }
+
+    void ClickJoin(const TJoin& join)
+    {
+        QTest::mouseClick(Window->ButtonCards[join.first], Qt::LeftButton);
+        QTest::mouseClick(OperatorButton(join.op), Qt::LeftButton);
+        QTest::mouseClick(Window->ButtonCards[join.second], Qt::LeftButton);
+    }
+
+    // A key pressed where the keyboard's focus is.
+    static void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
 private slots:
     void cleanup() { Window.reset(); }
 
@@ -69,6 +111,186 @@ private slots:
         QCOMPARE(Window->ButtonNewPuzzle->text(), QString("新しい問題"));
         QVERIFY(Window->LabelVerdict->text().isEmpty());
         QVERIFY(Window->LabelHints->text().isEmpty());
+        QCOMPARE(CardTexts(), QStringList({"1", "3", "5", "7"}));
+        QStringList operators;
+        for (const QPushButton* button : Window->ButtonOperators)
+            operators << button->text();
+        QCOMPARE(operators, QStringList({"＋", "－", "×", "÷"}));
+        QCOMPARE(Window->ButtonUndo->text(), QString("戻す"));
+        QCOMPARE(Window->ButtonStartOver->text(), QString("やり直し"));
+        QVERIFY(Window->LabelSteps->text().isEmpty());
+        QVERIFY(Chosen().isEmpty());
+    }
+
+    // Clicks alone play a puzzle to the verdict the same expression gets typed; each join
+    // redraws the cards, a fraction among them, and lists its step.
+    void solvesByClicksAsTyped()
+    {
+        const struct {
+            zelka::TSearchRequest puzzle;
+            std::vector<TJoin> joins;
+            std::vector<QStringList> cards;  // after each join
+            QString steps;
+            std::string typed;
+            QString verdict;
+        } cases[] = {
+            {{{1, 3, 5, 7}}, {{0, '+', 2}, {0, '+', 2}, {0, '-', 1}}, {{"6", "3", "7"}, {"13", "3"}, {"10"}},
+             "1＋5＝6\n6＋7＝13\n13－3＝10", "((1+5)+7)-3", "正解：|((1＋5)＋7)－3|"},
+            {{{1, 1, 5, 8}}, {{1, '/', 2}, {0, '-', 1}, {1, '/', 0}}, {{"1", "1/5", "8"}, {"4/5", "8"}, {"10"}},
+             "1÷5＝1/5\n1－1/5＝4/5\n8÷4/5＝10", "8/(1-1/5)", "正解：|8÷((1÷5)－1)|"},
+            {{{1, 3, 5, 7}}, {{0, '+', 1}, {0, '+', 1}, {0, '+', 1}}, {{"4", "5", "7"}, {"9", "7"}, {"16"}},
+             "1＋3＝4\n4＋5＝9\n9＋7＝16", "((1+3)+5)+7", "不正解：値 16 は範囲 10～10 の外です"},
+            // The window's range and rule are the board's.
+            {{{1, 3, 5, 7}, 10, 20}, {{0, '+', 1}, {0, '+', 1}, {0, '+', 1}}, {{"4", "5", "7"}, {"9", "7"}, {"16"}},
+             "1＋3＝4\n4＋5＝9\n9＋7＝16", "((1+3)+5)+7", "正解：|((1＋3)＋5)＋7|"},
+            {{{1, 3, 5, 7}, 10, 10, zelka::TSearchRule::InOrder}, {{0, '-', 1}, {0, '+', 1}, {0, '+', 1}},
+             {{"-2", "5", "7"}, {"3", "7"}, {"10"}}, "1－3＝-2\n-2＋5＝3\n3＋7＝10", "((1-3)+5)+7",
+             "正解：((1－3)＋5)＋7"},
+        };
+        for (const auto& c : cases) {
+            Open(c.puzzle.Digits, c.puzzle.Min, c.puzzle.Max, c.puzzle.Rule);
+            for (std::size_t k = 0; k < c.joins.size(); ++k) {
+                ClickJoin(c.joins[k]);
+                QCOMPARE(CardTexts(), c.cards[k]);
+                QVERIFY(Chosen().isEmpty());
+                QCOMPARE(Window->LabelVerdict->text().isEmpty(), k + 1 < c.joins.size());
+            }
+            QCOMPARE(Window->LabelSteps->text(), c.steps);
+            QCOMPARE(Window->LabelVerdict->text(), c.verdict);
+            QCOMPARE(Window->LabelVerdict->text(), QString::fromStdString(zelka::CheckAnswer(c.puzzle, c.typed).Verdict));
+        }
+    }
+
+    // A card chosen shows it, lets go when chosen again, and gives way to another card until an
+    // operator is chosen; the last operator chosen counts, and the join is in the order clicked.
+    void choosingCardsAndOperators()
+    {
+        Open({1, 3, 5, 7});
+        QTest::mouseClick(Window->ButtonCards[0], Qt::LeftButton);
+        QCOMPARE(Chosen(), QList<QPushButton*>({Window->ButtonCards[0]}));
+        QTest::mouseClick(Window->ButtonCards[0], Qt::LeftButton);
+        QVERIFY(Chosen().isEmpty());
+        QTest::mouseClick(Window->ButtonCards[0], Qt::LeftButton);
+        QTest::mouseClick(Window->ButtonCards[2], Qt::LeftButton);
+        QCOMPARE(Chosen(), QList<QPushButton*>({Window->ButtonCards[2]}));
+        QTest::mouseClick(OperatorButton('+'), Qt::LeftButton);
+        QTest::mouseClick(OperatorButton('-'), Qt::LeftButton);
+        QCOMPARE(Chosen(), QList<QPushButton*>({Window->ButtonCards[2], OperatorButton('-')}));
+        QTest::mouseClick(Window->ButtonCards[1], Qt::LeftButton);
+        QCOMPARE(CardTexts(), QStringList({"1", "2", "7"}));
+        QCOMPARE(Window->LabelSteps->text(), QString("5－3＝2"));
+        QVERIFY(Chosen().isEmpty());
+    }
+
+    // A refused join says why and leaves the cards, the steps and no choice: a division by
+    // zero, and under the ticket rule cards that are not neighbours, left then right.
+    void refusedJoinsLeaveTheBoard()
+    {
+        const QString notNeighbours = "順番どおりでは、となり合う2枚のカードを左から順に選びます";
+        const struct {
+            zelka::TDigitSet digits;
+            zelka::TSearchRule rule;
+            std::vector<TJoin> before;
+            TJoin refused;
+            QString why;
+        } cases[] = {
+            {{1, 1, 2, 4}, zelka::TSearchRule::Catalogue, {{0, '-', 1}}, {1, '/', 0}, "0 で割っています"},
+            {{1, 3, 5, 7}, zelka::TSearchRule::InOrder, {}, {0, '+', 2}, notNeighbours},
+            {{1, 3, 5, 7}, zelka::TSearchRule::InOrder, {}, {1, '+', 0}, notNeighbours},
+            {{1, 3, 5, 7}, zelka::TSearchRule::InOrder, {{1, '*', 2}}, {0, '+', 2}, notNeighbours},
+        };
+        for (const auto& c : cases) {
+            Open(c.digits, 10, 10, c.rule);
+            for (const TJoin& join : c.before)
+                ClickJoin(join);
+            const QStringList cards = CardTexts();
+            const QString steps = Window->LabelSteps->text();
+            ClickJoin(c.refused);
+            QCOMPARE(Window->LabelVerdict->text(), c.why);
+            QCOMPARE(CardTexts(), cards);
+            QCOMPARE(Window->LabelSteps->text(), steps);
+            QVERIFY(Chosen().isEmpty());
+        }
+    }
+
+    // 戻す takes back the last join, a verdict with it; やり直し goes back to the digits.
+    void undoAndStartOver()
+    {
+        Open({3, 4, 7, 8});
+        QVERIFY(!Window->ButtonUndo->isEnabled());
+        QVERIFY(!Window->ButtonStartOver->isEnabled());
+        ClickJoin({2, '/', 1});
+        ClickJoin({1, '-', 0});
+        QCOMPARE(CardTexts(), QStringList({"-5/4", "8"}));
+        QTest::mouseClick(Window->ButtonUndo, Qt::LeftButton);
+        QCOMPARE(CardTexts(), QStringList({"3", "7/4", "8"}));
+        QCOMPARE(Window->LabelSteps->text(), QString("7÷4＝7/4"));
+        ClickJoin({0, '-', 1});
+        ClickJoin({0, '*', 1});
+        QCOMPARE(Window->LabelVerdict->text(), QString("正解：|((7÷4)－3)×8|"));
+        QTest::mouseClick(Window->ButtonUndo, Qt::LeftButton);
+        QCOMPARE(CardTexts(), QStringList({"5/4", "8"}));
+        QVERIFY(Window->LabelVerdict->text().isEmpty());
+        QTest::mouseClick(Window->ButtonStartOver, Qt::LeftButton);
+        QCOMPARE(CardTexts(), QStringList({"3", "4", "7", "8"}));
+        QVERIFY(Window->LabelSteps->text().isEmpty());
+        QVERIFY(!Window->ButtonUndo->isEnabled());
+        QVERIFY(!Window->ButtonStartOver->isEnabled());
+    }
+
+    // By keys: Tab through the cards and operators, Space or Enter on a card, + - * / for the
+    // operator, Backspace to undo and Escape to start over, all but in the answer line, where
+    // the keys are the line's.
+    void playsByKeys()
+    {
+        Open({1, 3, 5, 7});
+        Window->EditAnswer->setFocus();
+        for (QWidget* next : QWidgetList{Window->ButtonCheck, Window->ButtonHint, Window->ButtonNewPuzzle,
+                                         Window->ButtonCards[0]}) {
+            Press(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        Press(Qt::Key_Space);
+        Press(Qt::Key_Plus);
+        QCOMPARE(Chosen(), QList<QPushButton*>({Window->ButtonCards[0], OperatorButton('+')}));
+        Press(Qt::Key_Tab);
+        Press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Window->ButtonCards[2]);
+        Press(Qt::Key_Return);
+        QCOMPARE(CardTexts(), QStringList({"6", "3", "7"}));
+        // The focus is on the joined card.
+        QCOMPARE(QApplication::focusWidget(), Window->ButtonCards[0]);
+        Press(Qt::Key_Space);
+        Press(Qt::Key_Asterisk);
+        Press(Qt::Key_Tab);
+        Press(Qt::Key_Space);
+        QCOMPARE(CardTexts(), QStringList({"18", "7"}));
+        // Past the cards left to the operators, 戻す and やり直し.
+        for (QWidget* next : QWidgetList{Window->ButtonCards[1], Window->ButtonOperators[0], Window->ButtonOperators[1],
+                                         Window->ButtonOperators[2], Window->ButtonOperators[3], Window->ButtonUndo,
+                                         Window->ButtonStartOver}) {
+            Press(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        Press(Qt::Key_Slash);
+        QCOMPARE(Chosen(), QList<QPushButton*>({OperatorButton('/')}));
+        Press(Qt::Key_Backspace);
+        QCOMPARE(CardTexts(), QStringList({"6", "3", "7"}));
+        QCOMPARE(Window->LabelSteps->text(), QString("1＋5＝6"));
+
+        Window->EditAnswer->setFocus();
+        for (const Qt::Key key : {Qt::Key_Minus, Qt::Key_Backspace, Qt::Key_Escape}) {
+            Press(key);
+            QCOMPARE(CardTexts(), QStringList({"6", "3", "7"}));
+            QVERIFY(Chosen().isEmpty());
+        }
+        Press(Qt::Key_Minus);
+        QCOMPARE(Window->EditAnswer->text(), QString("-"));
+
+        Press(Qt::Key_Tab);
+        Press(Qt::Key_Escape);
+        QCOMPARE(CardTexts(), QStringList({"1", "3", "5", "7"}));
+        QVERIFY(Window->LabelSteps->text().isEmpty());
     }
 
     // What to make, the rule in force, and an example that keeps the rule without answering.
@@ -105,6 +327,9 @@ private slots:
             QTest::mouseClick(Window->ButtonNewPuzzle, Qt::LeftButton);
             QVERIFY(zelka::AnswerCountsOf({Window->Digits(), 10, 10, zelka::TSearchRule::InOrder}).Lines > 0);
         }
+        // The new puzzle's board keeps the rule too.
+        ClickJoin({0, '+', 2});
+        QCOMPARE(Window->LabelVerdict->text(), QString("順番どおりでは、となり合う2枚のカードを左から順に選びます"));
     }
 
     // A verdict of two lines and all five hints are all seen, at once or by scrolling.
@@ -182,12 +407,14 @@ private slots:
         QVERIFY(!Window->ButtonHint->isEnabled());
     }
 
-    // 新しい問題 shows a set with an answer in range and clears the answer, verdict and hints.
+    // 新しい問題 shows a set with an answer in range, clears the answer, verdict and hints, and
+    // starts a new board.
     void newPuzzleClearsAndHasAnAnswer()
     {
         Open({0, 0, 0, 0});
         Answer("0+0+0+0", true);
         QTest::mouseClick(Window->ButtonHint, Qt::LeftButton);
+        ClickJoin({0, '+', 1});
         QTest::mouseClick(Window->ButtonNewPuzzle, Qt::LeftButton);
         QVERIFY(Window->EditAnswer->text().isEmpty());
         QVERIFY(Window->LabelVerdict->text().isEmpty());
@@ -195,6 +422,9 @@ private slots:
         QVERIFY(Window->ButtonHint->isEnabled());
         QCOMPARE(Window->LabelDigits->text().size(), 7);
         QVERIFY(zelka::AnswerCountsOf({Window->Digits(), 10, 10}).Lines > 0);
+        // A new board of the new digits.
+        QCOMPARE(CardTexts(), Window->LabelDigits->text().split(' '));
+        QVERIFY(Window->LabelSteps->text().isEmpty());
     }
 
     // Without digits, the window opens on the puzzle of the day.

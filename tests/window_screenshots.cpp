@@ -1,6 +1,7 @@
 // Saves pictures of the real window into a folder: at start, after a left press on 計算 and
 // after a right press, each press made on the button itself, wherever the layout puts it; and
-// of the practice window with an answer checked and two hints shown.
+// of the practice window mid-game: two joins made, a card and an operator chosen, an answer
+// checked and two hints shown.
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -72,6 +73,15 @@ int main(int argc, char** argv)
         practice.show();
         if (!QTest::qWaitForWindowExposed(&practice))
             throw std::runtime_error("the practice window was never shown");
+        // 1＋5, then 6＋7, then 13 and － chosen: the cards 13 and 3 wait for the last join.
+        const struct {
+            int card, op;
+        } clicks[] = {{0, 0}, {2, -1}, {0, 0}, {2, -1}, {0, 1}};
+        for (const auto& click : clicks) {
+            QTest::mouseClick(practice.ButtonCards[click.card], Qt::LeftButton);
+            if (click.op >= 0)
+                QTest::mouseClick(practice.ButtonOperators[click.op], Qt::LeftButton);
+        }
         QTest::keyClicks(practice.EditAnswer, "(5+1+7)-3");
         QTest::mouseClick(practice.ButtonCheck, Qt::LeftButton);
         QTest::mouseClick(practice.ButtonHint, Qt::LeftButton);
