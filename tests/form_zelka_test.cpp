@@ -77,7 +77,7 @@ QStringList TextsOf(const QList<QAction*>& actions)
 }
 
 // The window's own entries after the text area's standard ones, a separator before each group.
-const QStringList WindowEntries = {"", "計算", "全組み合わせ", "", "結果を保存…", "", "順番どおり", "練習…"};
+const QStringList WindowEntries = {"", "計算", "全組み合わせ", "", "結果を保存…", "", "順番どおり", "問題用紙…", "練習…"};
 
 }  // namespace
 
@@ -688,10 +688,11 @@ private slots:
         for (const QAction* action : menu->actions())
             shown << action->text();
         QCOMPARE(shown, standard + WindowEntries);
-        QVERIFY(menu->actions().at(shown.size() - 3)->isSeparator());
+        QVERIFY(menu->actions().at(shown.size() - 4)->isSeparator());
         QVERIFY(menu->actions().at(standard.size())->isSeparator());
+        QCOMPARE(menu->actions().at(shown.size() - 2), Form->ActionWorksheet);
         QCOMPARE(menu->actions().last(), Form->ActionPractice);
-        const QAction* inOrder = menu->actions().at(shown.size() - 2);
+        const QAction* inOrder = menu->actions().at(shown.size() - 3);
         QCOMPARE(inOrder, Form->ActionInOrder);
         QVERIFY(inOrder->isCheckable());
         QVERIFY(!inOrder->isChecked());
@@ -770,7 +771,7 @@ private slots:
 
     // From the keyboard: the menu key opens the same menu on the text area (the window system
     // turns the key into a keyboard context menu event for the focus widget, as sent here);
-    // Up reaches 練習…, the last entry, Up again the switch, and Return checks it.
+    // Up reaches 練習…, the last entry, then 問題用紙…, then the switch, and Return checks it.
     void ticketRuleFromTheKeyboard()
     {
         Form->MemoKaitou->setFocus(Qt::TabFocusReason);
@@ -781,6 +782,8 @@ private slots:
         QVERIFY(menu);
         QTest::keyClick(menu, Qt::Key_Up);
         QCOMPARE(menu->activeAction(), Form->ActionPractice);
+        QTest::keyClick(menu, Qt::Key_Up);
+        QCOMPARE(menu->activeAction(), Form->ActionWorksheet);
         QTest::keyClick(menu, Qt::Key_Up);
         QCOMPARE(menu->activeAction(), Form->ActionInOrder);
         QTest::keyClick(menu, Qt::Key_Return);

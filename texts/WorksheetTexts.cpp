@@ -1,6 +1,7 @@
 // The worksheet's sentences, put together from their parts.
 #include "texts/WorksheetTexts.h"
 
+#include "texts/PlayTexts.h"
 #include "texts/WindowTexts.h"
 
 namespace zelka {
@@ -8,6 +9,16 @@ namespace zelka {
 std::string SheetNumberText(std::uint64_t seed)
 {
     return "シート番号 " + std::to_string(seed);
+}
+
+std::string WorksheetFileNameText(std::uint64_t seed)
+{
+    return std::string(WorksheetTitle) + "-" + std::to_string(seed) + ".pdf";
+}
+
+std::string LevelChoiceText(std::int32_t level)
+{
+    return std::string(LevelCaption) + " " + std::to_string(level);
 }
 
 std::string WorksheetTaskText(std::int32_t min, std::int32_t max, TSearchRule rule)

@@ -23,9 +23,22 @@ inline constexpr std::string_view MixCaption = "やさしい順にまぜる";
 inline constexpr std::string_view NewSeedCaption = "新しい番号";
 inline constexpr std::string_view PrintCaption = "印刷";
 inline constexpr std::string_view WritePdfCaption = "PDF に書き出す";
+inline constexpr std::string_view SheetNumberCaption = "シート番号";
+inline constexpr std::string_view CloseCaption = "閉じる";
+// The file dialog's filter, and what is said before the path of a file that could not be written.
+inline constexpr std::string_view WorksheetPdfFilter = "PDF ファイル (*.pdf)";
+inline constexpr std::string_view WorksheetPdfFailedText = "問題用紙を書き出せませんでした：";
+// After a puzzle's line in the key, on the next page, when its answers go on there.
+inline constexpr std::string_view ContinuedCaption = "（つづき）";
 
 // 「シート番号 1234」: printed on the sheet, so that the same sheet can be made again.
 std::string SheetNumberText(std::uint64_t seed);
+
+// 「問題用紙-1234.pdf」: the name the file dialog offers for the sheet.
+std::string WorksheetFileNameText(std::uint64_t seed);
+
+// 「レベル 3」: one level among the choices of a sheet's level.
+std::string LevelChoiceText(std::int32_t level);
 
 // The task in one sentence, worded for children: each of the four digits once, with ＋ － × ÷
 // and brackets, to make the target (or a number of the range); under the ticket rule the

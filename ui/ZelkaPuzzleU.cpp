@@ -32,9 +32,11 @@
 #include "texts/ErrorTexts.h"
 #include "catalogue/Limits.h"
 #include "texts/WindowTexts.h"
+#include "texts/WorksheetTexts.h"
 #include "ui/PracticeWindow.h"
 #include "ui/PressButton.h"
 #include "ui/SpinEdit.h"
+#include "ui/WorksheetDialog.h"
 
 namespace zelka {
 
@@ -182,7 +184,10 @@ TFormZelka::TFormZelka(QWidget* parent) : QWidget(parent)
     connect(ActionInOrder, &QAction::toggled, this, &TFormZelka::ActionInOrderToggled);
     ActionPractice = MakeAction(PracticeMenuCaption, "ActionPractice");
     connect(ActionPractice, &QAction::triggered, this, &TFormZelka::ActionPracticeTriggered);
-    MemoKaitouMenuGroups = {{ActionCalculate, ActionSurvey}, {ActionSaveResults}, {ActionInOrder, ActionPractice}};
+    ActionWorksheet = MakeAction(WorksheetMenuCaption, "ActionWorksheet");
+    connect(ActionWorksheet, &QAction::triggered, this, &TFormZelka::ActionWorksheetTriggered);
+    MemoKaitouMenuGroups = {
+        {ActionCalculate, ActionSurvey}, {ActionSaveResults}, {ActionInOrder, ActionWorksheet, ActionPractice}};
 
     // The original's places (see OriginalClientWidth): the panel on the right, and within it
     // 終了 at the bottom, the digits' panel, the range's panel and 計算.
@@ -433,6 +438,20 @@ void TFormZelka::ActionPracticeTriggered()
     } catch (const std::exception& error) {
         ReportError(Utf8Text(JapaneseErrorText(error)));
     }
+}
+
+void TFormZelka::ActionWorksheetTriggered()
+{
+    // A new sheet number each time, on the range and the rule the window has.
+    TWorksheetSettings settings;
+    settings.Seed = NewSheetNumber();
+    settings.Min = ClampBound(SpinEditMin->Value());
+    settings.Max = ClampBound(SpinEditMax->Value());
+    settings.Rule = FSearch.FRule;
+    TWorksheetDialog dialog(settings, this);
+    dialog.setObjectName("WorksheetDialog");
+    dialog.SetErrorReport(FErrorReport);
+    dialog.exec();
 }
 
 void TFormZelka::ReportError(const QString& text)

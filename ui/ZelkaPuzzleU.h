@@ -63,6 +63,9 @@ public:
     // Opens a practice window for the digit boxes' digits and the range, in MemoKaitou's
     // context menu after the ticket rule's switch.
     QAction* ActionPractice;
+    // Opens the worksheet dialog on the range and the rule; in MemoKaitou's context menu before
+    // 練習….
+    QAction* ActionWorksheet;
 
     static constexpr int PanelMainWidth = 185;
     static constexpr int MinimumWidth = PanelMainWidth + 200;
@@ -84,6 +87,7 @@ private slots:
     void ActionSurveyTriggered();
     void ActionSaveResultsTriggered();
     void ActionPracticeTriggered();
+    void ActionWorksheetTriggered();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
