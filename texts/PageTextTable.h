@@ -75,8 +75,9 @@ inline constexpr std::array PageTextTable = {
     TPageText{"ButtonCheckCaption", ButtonCheckCaption},
     TPageText{"ButtonHintCaption", ButtonHintCaption},
     TPageText{"ButtonNewPuzzleCaption", ButtonNewPuzzleCaption},
-    TPageText{"AnswerPlaceholder", AnswerPlaceholder},
+    TPageText{"GoalCaption", GoalCaption},
     TPageText{"SolvedCountCaption", SolvedCountCaption},
+    TPageText{"ButtonBackCaption", ButtonBackCaption},
 };
 
 // text as a JSON string, in its quotes: '"', '\' and the control characters escaped, every

@@ -49,6 +49,7 @@ inline constexpr std::string_view SolvedCountCaption = "解いた問題";
 // What the answer line says before anything is typed: 例： and an example of how to write an
 // answer to the puzzle shown that is not one (AnswerExample).
 inline constexpr std::string_view ExampleCaption = "例：";
-inline constexpr std::string_view AnswerPlaceholder = "例：(1＋5＋7)－3";
+// The page's way from the practice view back to the lines.
+inline constexpr std::string_view ButtonBackCaption = "もどる";
 
 }  // namespace zelka

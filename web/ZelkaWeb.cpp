@@ -1,6 +1,7 @@
 // The page's entry points into the core: the search of one digit set and the survey as UTF-8
 // text with the caption above them, the limits of the boxes, the page's texts as one table and
-// Japanese error texts; the practice view's puzzles, answer checks and hints.
+// Japanese error texts; the practice view's puzzles, answer checks, hints, goal and example, all
+// under the range and rule the page passes in; digits pasted as one word.
 //
 // How JavaScript and C++ meet here:
 // - A text comes back as a pointer to UTF-8 ending in a null, in a buffer that this file owns:
@@ -8,13 +9,16 @@
 //   (UTF8ToString) at once and never frees it. The buffers, and the calls that write them:
 //   the lines (ZelkaSearchOneSet, ZelkaSearchAllSets, ZelkaWarmUp); their marked copy
 //   (ZelkaMarkedText, ZelkaWarmUp); the caption and the error text, as below; the practice
-//   view's answer (ZelkaPuzzleOfTheDay, ZelkaRandomPuzzle, ZelkaCheckAnswer, ZelkaHints).
+//   view's answer (ZelkaPuzzleOfTheDay, ZelkaRandomPuzzle, ZelkaCheckAnswer, ZelkaHints,
+//   ZelkaGoalText, ZelkaAnswerPlaceholder, ZelkaReadDigits).
 //   ZelkaTexts's table is made once and lives as long as the page.
 // - ZelkaSearchOneSet and ZelkaSearchAllSets set the caption (ZelkaResultsCaption): they
 //   clear it first, so that after an error it is empty; ZelkaWarmUp leaves it empty.
 // - A call that answers a text answers null when the core raises an error (Guarded), and only
 //   then sets the error text (ZelkaErrorText), which the next such error replaces: the two
-//   searches, the two puzzles, the check and the hints.
+//   searches, the two puzzles, the check, the hints, the placeholder and the digits read.
+// - The practice's calls take the range boxes' numbers as typed and bring them into their
+//   limits (ClampBound), and the ticket rule when inOrder is not 0, as a search does.
 // - Texts the page passes in (ccall's "string") are read during the call only.
 #include <emscripten/emscripten.h>
 
@@ -28,6 +32,7 @@
 #include "texts/ErrorTexts.h"
 #include "catalogue/Limits.h"
 #include "texts/PageTextTable.h"
+#include "texts/PlayTexts.h"
 #include "texts/ResultsCaption.h"
 #include "search/ZelkaSearch.h"
 #include "texts/DigitsText.h"
@@ -135,10 +140,19 @@ zelka::TAnswerChecker Checker;
 std::string PracticeText;
 bool CheckSolved = false;  // whether the last checked answer was a solution
 
-// The practice's puzzle of the digits as typed (ReadDigitsText), at the puzzles' target.
-zelka::TSearchRequest PuzzleOf(const char* digits)
+zelka::TSearchRule RuleOf(std::int32_t inOrder)
 {
-    return {zelka::ReadDigitsText(digits), zelka::PuzzleTarget, zelka::PuzzleTarget, zelka::TSearchRule::Catalogue};
+    return inOrder != 0 ? zelka::TSearchRule::InOrder : zelka::TSearchRule::Catalogue;
+}
+
+// The practice's puzzle of the digits as typed (ReadDigitsText), in the range and under the
+// rule of the main view's boxes; the digits are left as given when there are none to read.
+zelka::TSearchRequest PuzzleOf(std::int32_t min, std::int32_t max, std::int32_t inOrder, const char* digits = nullptr)
+{
+    zelka::TSearchRequest request{.Min = zelka::ClampBound(min), .Max = zelka::ClampBound(max), .Rule = RuleOf(inOrder)};
+    if (digits)
+        request.Digits = zelka::ReadDigitsText(digits);
+    return request;
 }
 
 }  // namespace
@@ -156,8 +170,7 @@ EMSCRIPTEN_KEEPALIVE const char* ZelkaSearchOneSet(std::int32_t A, std::int32_t 
     Caption.clear();
     return Guarded([&] {
         const zelka::TSearchRequest request = {zelka::ReadDigitSet(A, B, C, D), zelka::ClampBound(min),
-                                               zelka::ClampBound(max),
-                                               inOrder != 0 ? zelka::TSearchRule::InOrder : zelka::TSearchRule::Catalogue};
+                                               zelka::ClampBound(max), RuleOf(inOrder)};
         Search.SearchFor(request);
         TJoinedLines lines(Text, ResultPlaces);
         Search.WriteResults(lines);
@@ -256,32 +269,38 @@ EMSCRIPTEN_KEEPALIVE const char* ZelkaTexts()
 }
 
 // The practice view: the puzzle of the day for a date YYYY-MM-DD, or a random one from a seed
-// given as two 32-bit halves, as four digits such as "2225"; null on an error. Puzzles, checks
-// and hints are all at the puzzles' target.
-EMSCRIPTEN_KEEPALIVE const char* ZelkaPuzzleOfTheDay(const char* date)
+// given as two 32-bit halves, as four digits such as "2225", with an answer in the range under
+// the rule; null on an error, as when no digits have one.
+EMSCRIPTEN_KEEPALIVE const char* ZelkaPuzzleOfTheDay(const char* date, std::int32_t min, std::int32_t max,
+                                                     std::int32_t inOrder)
 {
     return Guarded([&] {
-        PracticeText = zelka::DigitsText(zelka::PuzzleOfTheDay(zelka::ReadDate(date)));
+        const zelka::TSearchRequest puzzle = PuzzleOf(min, max, inOrder);
+        PracticeText = zelka::DigitsText(
+            zelka::PuzzleOfTheDay(zelka::ReadDate(date), zelka::AnyLevel, puzzle.Min, puzzle.Max, puzzle.Rule));
         return PracticeText.c_str();
     });
 }
 
-EMSCRIPTEN_KEEPALIVE const char* ZelkaRandomPuzzle(std::uint32_t seedHigh, std::uint32_t seedLow)
+EMSCRIPTEN_KEEPALIVE const char* ZelkaRandomPuzzle(std::uint32_t seedHigh, std::uint32_t seedLow, std::int32_t min,
+                                                   std::int32_t max, std::int32_t inOrder)
 {
     return Guarded([&] {
-        PracticeText = zelka::DigitsText(zelka::RandomPuzzle(std::uint64_t{seedHigh} << 32 | seedLow));
+        const zelka::TSearchRequest puzzle = PuzzleOf(min, max, inOrder);
+        PracticeText = zelka::DigitsText(zelka::RandomPuzzle(std::uint64_t{seedHigh} << 32 | seedLow, zelka::AnyLevel,
+                                                             puzzle.Min, puzzle.Max, puzzle.Rule));
         return PracticeText.c_str();
     });
 }
 
 // The verdict on answer for the digits as typed (ReadDigitsText), in one line; null when the
 // digits cannot be read. ZelkaCheckSolved then says whether the answer was a solution.
-EMSCRIPTEN_KEEPALIVE const char* ZelkaCheckAnswer(const char* digits, const char* answer)
+EMSCRIPTEN_KEEPALIVE const char* ZelkaCheckAnswer(const char* digits, const char* answer, std::int32_t min,
+                                                  std::int32_t max, std::int32_t inOrder)
 {
     CheckSolved = false;
     return Guarded([&] {
-        const zelka::TCheckResult result =
-            Checker.Check(PuzzleOf(digits), answer);
+        const zelka::TCheckResult result = Checker.Check(PuzzleOf(min, max, inOrder, digits), answer);
         CheckSolved = result.Solution;
         PracticeText = result.Verdict;
         return PracticeText.c_str();
@@ -295,17 +314,46 @@ EMSCRIPTEN_KEEPALIVE std::int32_t ZelkaCheckSolved()
 
 // The hints for the digits as typed, first to last: each step's caption and text on lines of
 // their own, alternately; null when the digits cannot be read.
-EMSCRIPTEN_KEEPALIVE const char* ZelkaHints(const char* digits)
+EMSCRIPTEN_KEEPALIVE const char* ZelkaHints(const char* digits, std::int32_t min, std::int32_t max, std::int32_t inOrder)
 {
     return Guarded([&] {
-        const std::vector<zelka::THint> hints =
-            zelka::Hints(PuzzleOf(digits));
+        const std::vector<zelka::THint> hints = zelka::Hints(PuzzleOf(min, max, inOrder, digits));
         PracticeText.clear();
         TJoinedLines lines(PracticeText);
         for (const zelka::THint& hint : hints) {
             lines.Append(hint.Caption);
             lines.Append(hint.Text);
         }
+        return PracticeText.c_str();
+    });
+}
+
+// What the practice asks to make, shown under GoalCaption: 「10」, 「10～20」, 「10　順番どおり」.
+// It names the range and rule in force, so the page also tells by it when they have changed.
+EMSCRIPTEN_KEEPALIVE const char* ZelkaGoalText(std::int32_t min, std::int32_t max, std::int32_t inOrder)
+{
+    PracticeText = zelka::GoalText(PuzzleOf(min, max, inOrder));
+    return PracticeText.c_str();
+}
+
+// The answer line's placeholder for the digits as typed: 例： and how an answer is written
+// that is not one (AnswerExample), such as 「例：1＋3＋5＋7」; null when the digits cannot be read.
+EMSCRIPTEN_KEEPALIVE const char* ZelkaAnswerPlaceholder(const char* digits, std::int32_t min, std::int32_t max,
+                                                        std::int32_t inOrder)
+{
+    return Guarded([&] {
+        PracticeText = std::string(zelka::ExampleCaption) + zelka::AnswerExample(PuzzleOf(min, max, inOrder, digits));
+        return PracticeText.c_str();
+    });
+}
+
+// The four digits a text spells as one word (ReadDigitsText), ASCII or full-width, as "2468";
+// null when it spells none, so that a paste of them fills the digit boxes and any other paste
+// is typed as it is.
+EMSCRIPTEN_KEEPALIVE const char* ZelkaReadDigits(const char* text)
+{
+    return Guarded([&] {
+        PracticeText = zelka::DigitsText(zelka::ReadDigitsText(text));
         return PracticeText.c_str();
     });
 }

@@ -115,7 +115,7 @@ PAGE_TEXTS = {
     **{f"{id}Label": name for id, name in PART_NAMES.items()},
     "PracticeTitle": "練習", "LabelPuzzleCaption": "問題", "LabelAnswerCaption": "答え",
     "ButtonCheckCaption": "答え合わせ", "ButtonHintCaption": "ヒント", "ButtonNewPuzzleCaption": "新しい問題",
-    "AnswerPlaceholder": "例：(1＋5＋7)－3", "SolvedCountCaption": "解いた問題",
+    "GoalCaption": "つくる数", "SolvedCountCaption": "解いた問題", "ButtonBackCaption": "もどる",
 }
 
 PAGE_SOURCE = pathlib.Path(__file__).resolve().parent / "zelka-puzzle.html"
@@ -687,6 +687,52 @@ class ZelkaPageTest(unittest.TestCase):
         self.assertGreater(self.AssertNothingCutOff(), 0)
         self.assertEqual(self.SelectedLines(), "\n".join(self.Survey))
 
+    def WrappedRows(self):
+        """Each line of the results area that wraps, as its rows of text as laid out, each row
+        with the left edge of its first character that is not a space: every character measured
+        where it is drawn."""
+        return self.Driver.execute_script("""
+            const wrapped = [];
+            for (const line of document.querySelectorAll('#MemoKaitou .Line')) {
+              const rows = [];
+              const walker = document.createTreeWalker(line, NodeFilter.SHOW_TEXT);
+              for (let node = walker.nextNode(); node; node = walker.nextNode())
+                for (let at = 0; at < node.data.length; ++at) {
+                  if (node.data[at] === '\\n')
+                    continue;
+                  const range = document.createRange();
+                  range.setStart(node, at);
+                  range.setEnd(node, at + 1);
+                  const box = [...range.getClientRects()].find((rect) => rect.width > 0);
+                  if (!box)
+                    continue;
+                  let row = rows[rows.length - 1];
+                  if (!row || Math.abs(box.top - row.top) >= 1)
+                    rows.push(row = { top: box.top, left: null, text: '' });
+                  row.text += node.data[at];
+                  if (row.left === null && node.data[at] !== ' ')
+                    row.left = box.left;
+                }
+              if (rows.length > 1)
+                wrapped.push(rows);
+            }
+            return wrapped;""")
+
+    def test_explanation_wraps_without_a_character_or_two_alone_on_a_phone(self):
+        for size in NARROW_PHONES[:2]:  # the explanation fits the widest
+            with self.subTest(size=size):
+                self.UseSize(size)
+                self.assertEqual(self.Lines(), INITIAL_LINES)
+                wrapped = self.WrappedRows()
+                self.assertGreaterEqual(len(wrapped), 5)
+                for rows in wrapped:
+                    texts = [row["text"] for row in rows]
+                    self.assertTrue(all(len(text.strip()) >= 3 for text in texts), texts)
+                    # The rows after the first start under its text, past its indent.
+                    self.assertTrue(texts[0].startswith("    "), texts)
+                    for row in rows[1:]:
+                        self.assertAlmostEqual(row["left"], rows[0]["left"], delta=1, msg=texts)
+
     def test_results_are_not_editable(self):
         memo = self.Element("MemoKaitou")
         self.assertEqual(memo.tag_name, "pre")
@@ -812,11 +858,85 @@ class ZelkaPageTest(unittest.TestCase):
         self.Open(pathlib.Path(os.environ["ZELKA_PAGE"]).resolve().as_uri())
         self.assertEqual(self.BoxValues(), ["1", "3", "5", "7", "10", "10"])
 
+    def test_only_values_in_their_limits_are_remembered(self):
+        self.SetDigitsAndRange("2468", "5", "20")
+        self.Keys(Keys.TAB)
+        kept = ["2", "4", "6", "8", "5", "20"]
+        cases = [  # box, typed, whether it is left before the reload
+            ("SpinEdit1", "", True), ("SpinEdit3", "-", True), ("SpinEdit4", "+", False),
+            ("SpinEditMin", "-", False), ("SpinEditMax", "", True), ("SpinEditMax", "-", False),
+        ]
+        for id, typed, left in cases:
+            with self.subTest(id=id, typed=typed, left=left):
+                self.TypeInto(id, typed)
+                if left:
+                    self.Keys(Keys.TAB)
+                self.assertEqual(self.Element(id).get_property("value"), typed)  # shown as typed
+                self.Reload()
+                self.assertEqual(self.BoxValues(), kept)  # the value before comes back
+                stored = json.loads(self.Driver.execute_script("return localStorage.getItem('ZelkaPuzzle.Boxes')"))
+                self.assertEqual(stored, kept)
+        # What an earlier page kept as typed, a blank or a sign, leaves the first value.
+        self.Driver.execute_script(
+            "localStorage.setItem('ZelkaPuzzle.Boxes', JSON.stringify(['', '-', '5', '+', '12', '99999']))")
+        self.Reload()
+        self.assertEqual(self.BoxValues(), ["1", "3", "5", "7", "12", "6561"])
+
+    def test_in_order_is_remembered_across_reloads(self):
+        self.UseSize(PHONE)
+        self.SetDigitsAndRange("2468", "5", "20")
+        for checked in (True, False):
+            with self.subTest(checked=checked):
+                self.Touch("CheckInOrder", 0.05)
+                self.assertEqual(self.InOrderChecked(), checked)
+                self.Reload()
+                self.assertEqual(self.InOrderChecked(), checked)
+                self.Touch("ButtonRun", 0.05)
+                rule = ["--in-order"] if checked else []
+                self.assertEqual(self.Lines(), ZelkaSearch(*rule, "2468", "--min", "5", "--max", "20"))
+
+    def test_four_digits_pasted_fill_the_boxes(self):
+        self.Driver.execute_cdp_cmd("Browser.grantPermissions",
+                                    {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        first = ["1", "3", "5", "7", "10", "10"]
+        cases = [  # the box pasted into, the text pasted, the boxes after
+            ("SpinEdit1", "2468", ["2", "4", "6", "8", "10", "10"]),
+            ("SpinEdit3", "０３５９", ["0", "3", "5", "9", "10", "10"]),  # full-width, as an input method types it
+            ("SpinEdit4", " 1199\n", ["1", "1", "9", "9", "10", "10"]),  # a copied line
+            ("SpinEdit2", "35", ["1", "35", "5", "7", "10", "10"]),  # not four digits: pasted as today
+            ("SpinEdit1", "24689", ["24689", "3", "5", "7", "10", "10"]),
+            ("SpinEdit2", "2 4 6 8", ["1", "2468", "5", "7", "10", "10"]),
+            ("SpinEditMin", "2468", ["1", "3", "5", "7", "2468", "10"]),  # a range box takes a number
+        ]
+        for id, pasted, boxes in cases:
+            with self.subTest(id=id, pasted=pasted):
+                self.Driver.execute_script("for (const box of document.querySelectorAll('input[role=spinbutton]'))"
+                                           " box.value = box.defaultValue;")
+                self.assertEqual(self.BoxValues(), first)
+                self.Driver.execute_async_script(
+                    "navigator.clipboard.writeText(arguments[0]).then(arguments[1], (e) => arguments[1]('' + e));",
+                    pasted)
+                self.TypeInto(id, "")
+                self.Keys(Keys.CONTROL, "v")
+                self.assertEqual(self.BoxValues(), boxes)
+                self.assertEqual(self.FocusedId(), id)
+        # The boxes filled are read and remembered as if typed.
+        self.setUp()
+        self.Driver.execute_async_script("navigator.clipboard.writeText('2468').then(arguments[0])")
+        self.TypeInto("SpinEdit2", "")
+        self.Keys(Keys.CONTROL, "v")
+        self.Press(MouseButton.LEFT)
+        self.assertEqual(self.Lines(), ZelkaSearch("2468"))
+        self.Reload()
+        self.assertEqual(self.BoxValues(), ["2", "4", "6", "8", "10", "10"])
+
     def Colours(self):
-        """The page's, the results', the boxes' and 計算's background and text, as [r, g, b]."""
+        """The page's, the results', the boxes', 計算's and the practice view's background and text,
+        as [r, g, b]."""
         return self.Driver.execute_script(
             "const rgb = (text) => text.match(/[0-9.]+/g).slice(0, 3).map(Number);"
-            "return ['body', 'MemoKaitou', 'SpinEdit1', 'ButtonRun'].map((id) => {"
+            "return ['body', 'MemoKaitou', 'SpinEdit1', 'ButtonRun', 'ButtonPractice', 'Practice', 'PracticeAnswer',"
+            " 'ButtonCheck', 'ButtonBack'].map((id) => {"
             " const e = id === 'body' ? document.body : document.getElementById(id);"
             " const s = getComputedStyle(e); return [rgb(s.backgroundColor), rgb(s.color)]; });")
 
@@ -851,6 +971,56 @@ class ZelkaPageTest(unittest.TestCase):
             "const done = arguments[arguments.length - 1];"
             "axe.run(document).then((r) => done(r.violations.map((v) => v.id + ': ' + v.help)),"
             " (e) => done(['axe failed: ' + e]));")
+
+    def ContrastCheck(self, view):
+        """axe's colour-contrast check of the page: its violations, and the parts of the view
+        (each named by its id, or its nearest ancestor's) that it judged, and that it could not."""
+        return self.Driver.execute_async_script(
+            "const [view, done] = arguments;"
+            "const inView = (nodes) => nodes.map((n) => document.querySelector(n.target[0]))"
+            "  .filter((e) => e.closest(view)).map((e) => e.closest('[id]').id);"
+            "axe.run(document, { runOnly: ['color-contrast'] }).then((r) => done({"
+            "  violations: r.violations.flatMap((v) => v.nodes.map((n) => n.target[0] + ': ' + n.failureSummary)),"
+            "  judged: r.passes.flatMap((v) => inView(v.nodes)), unjudged: r.incomplete.flatMap((v) => inView(v.nodes)),"
+            "}), (e) => done({ violations: ['axe failed: ' + e], judged: [], unjudged: [] }));", view)
+
+    def AssertContrast(self, view, parts):
+        check = self.ContrastCheck(view)
+        self.assertEqual(check["violations"], [])
+        self.assertEqual(check["unjudged"], [])
+        self.assertLessEqual(set(parts), set(check["judged"]))
+
+    def test_every_view_has_contrast_in_both_themes(self):
+        self.Driver.execute_script(pathlib.Path(os.environ["ZELKA_AXE"]).read_text(encoding="utf-8"))
+        panel_parts = ["LabelSuuji", "SpinEdit1", "SpinEditMax", "ButtonRun", "RunWays", "InOrderCaption",
+                       "ButtonPractice"]
+        main_states = [  # the digit D typed, the button, the parts shown then
+            ("7", MouseButton.LEFT, panel_parts + ["ResultsCaption", "ButtonCopy", "ButtonSave", "MemoKaitou"]),
+            ("99", MouseButton.MIDDLE, panel_parts + ["ErrorReport"]),
+        ]
+        practice_parts = ["PracticeTitle", "ButtonBack", "LabelPuzzle", "PracticePuzzle", "ButtonNewPuzzle",
+                          "LabelGoal", "PracticeGoal", "LabelAnswer", "PracticeAnswer", "ButtonCheck", "ButtonHint",
+                          "PracticeVerdict", "SolvedCountCaption", "SolvedCount"]
+        for scheme in ("light", "dark"):
+            self.Driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                                        {"features": [{"name": "prefers-color-scheme", "value": scheme}]})
+            for size in (DESKTOP, PHONE):
+                self.UseSize(size)
+                for digit, button, parts in main_states:
+                    with self.subTest(scheme=scheme, size=size, view="main", digit=digit):
+                        self.TypeInto("SpinEdit4", digit)
+                        self.Press(button)
+                        self.AssertContrast("main", parts)
+                self.Press(MouseButton.LEFT, "ButtonPractice")
+                for answer, parts in (("13+5+7", practice_parts), ("(5+1+7)-3", practice_parts + ["PracticeHints"])):
+                    with self.subTest(scheme=scheme, size=size, view="practice", answer=answer):
+                        self.TypeInto("PracticePuzzle", "1357")
+                        self.TypeInto("PracticeAnswer", answer)
+                        self.Keys(Keys.ENTER)
+                        if "PracticeHints" in parts:
+                            self.Press(MouseButton.LEFT, "ButtonHint")
+                        self.AssertContrast("#Practice", parts)
+                self.Press(MouseButton.LEFT, "ButtonBack")
 
     def Clipboard(self):
         return self.Driver.execute_async_script(
@@ -938,6 +1108,7 @@ class ZelkaPageTest(unittest.TestCase):
                 manifest = self.Driver.execute_cdp_cmd("Page.getAppManifest", {})
                 self.assertEqual(manifest["errors"], [])
                 self.assertEqual(json.loads(manifest["data"])["name"], self.Driver.title)
+                self.assertEqual(json.loads(manifest["data"])["short_name"], "10をつくる")  # the home screen's
                 self.assertEqual(self.Driver.execute_cdp_cmd("Page.getInstallabilityErrors", {}),
                                  {"installabilityErrors": []})
                 self.Driver.execute_async_script("navigator.serviceWorker.ready.then(() => arguments[0]())")
@@ -1033,6 +1204,38 @@ class ZelkaPracticeTest(unittest.TestCase):
         else:
             self.Keys(Keys.ENTER)
 
+    def Goal(self):
+        return self.Text("PracticeGoal")
+
+    def Placeholder(self):
+        return self.Element("PracticeAnswer").get_attribute("placeholder")
+
+    def Today(self):
+        """Today's date on the page's clock, as the puzzle of the day takes it."""
+        return self.Driver.execute_script(
+            "const d = new Date(), two = (n) => String(n).padStart(2, '0');"
+            "return `${d.getFullYear()}-${two(d.getMonth() + 1)}-${two(d.getDate())}`;")
+
+    def AssertExample(self, digits, options):
+        """The answer line shows how an answer to digits is written that is none: 例：, then the
+        digits in their order, an operator between each two."""
+        placeholder = self.Placeholder()
+        self.assertRegex(placeholder, "^例：" + "[＋－×÷]".join(digits) + "$")
+        verdict = ZelkaSearchVerdict("--check", *options, digits, placeholder[len("例："):])
+        self.assertTrue(verdict.startswith("不正解："), verdict)
+
+    def SetMainView(self, min, max, in_order, touch=False):
+        """The main view's range, the boxes left as a person leaves them, and 順番どおり."""
+        self.TypeInto("SpinEditMin", min)
+        self.TypeInto("SpinEditMax", max)
+        self.Keys(Keys.TAB)
+        if self.Element("CheckInOrder").get_property("checked") != in_order:
+            if touch:
+                self.Tap("CheckInOrder")
+            else:
+                self.Press(MouseButton.LEFT, "CheckInOrder")
+        self.assertEqual(self.Element("CheckInOrder").get_property("checked"), in_order)
+
     def AssertFitsTheScreen(self, size):
         practice, answer, overflow, width = self.Driver.execute_script(
             "const box = (id) => document.getElementById(id).getBoundingClientRect();"
@@ -1055,17 +1258,15 @@ class ZelkaPracticeTest(unittest.TestCase):
         self.assertEqual(self.Text("ButtonPractice"), "練習")
         self.assertEqual(self.Element("ButtonPractice").get_attribute("aria-pressed"), "false")
         self.OpenPractice()
-        captions = {id: self.Text(id) for id in ("PracticeTitle", "LabelPuzzle", "LabelAnswer", "ButtonNewPuzzle",
-                                                 "ButtonCheck", "ButtonHint", "SolvedCountCaption")}
-        self.assertEqual(captions, {"PracticeTitle": "練習", "LabelPuzzle": "問題", "LabelAnswer": "答え",
-                                    "ButtonNewPuzzle": "新しい問題", "ButtonCheck": "答え合わせ", "ButtonHint": "ヒント",
-                                    "SolvedCountCaption": "解いた問題"})
-        self.assertEqual(self.Element("PracticeAnswer").get_attribute("placeholder"), "例：(1＋5＋7)－3")
+        captions = {id: self.Text(id) for id in ("PracticeTitle", "ButtonBack", "LabelPuzzle", "LabelGoal", "LabelAnswer",
+                                                 "ButtonNewPuzzle", "ButtonCheck", "ButtonHint", "SolvedCountCaption")}
+        self.assertEqual(captions, {"PracticeTitle": "練習", "ButtonBack": "もどる", "LabelPuzzle": "問題",
+                                    "LabelGoal": "つくる数", "LabelAnswer": "答え", "ButtonNewPuzzle": "新しい問題",
+                                    "ButtonCheck": "答え合わせ", "ButtonHint": "ヒント", "SolvedCountCaption": "解いた問題"})
         self.assertEqual(self.FocusedId(), "PracticeAnswer")
-        today = self.Driver.execute_script(
-            "const d = new Date(), two = (n) => String(n).padStart(2, '0');"
-            "return `${d.getFullYear()}-${two(d.getMonth() + 1)}-${two(d.getDate())}`;")
-        self.assertEqual([self.Puzzle()], ZelkaSearch("--puzzle", "--date", today))
+        self.assertEqual([self.Puzzle()], ZelkaSearch("--puzzle", "--date", self.Today()))
+        self.assertEqual(self.Goal(), "10")
+        self.AssertExample(self.Puzzle(), [])
         self.assertEqual(self.Verdict(), "")
         self.assertEqual(self.Hints(), [])
 
@@ -1167,6 +1368,113 @@ class ZelkaPracticeTest(unittest.TestCase):
             seen.add(puzzle)
         self.assertGreater(len(seen), 1)  # at random
 
+    def test_practice_follows_the_range_and_the_rule_of_the_main_view(self):
+        cases = [  # 順番どおり, the range typed, the digits, the answer, whether it is one, zelka-search's options
+            (True, "10", "10", "1478", "8/4+1+7", False, ["--in-order"]),  # the digits out of their order
+            (True, "10", "10", "1357", "1-3+5+7", True, ["--in-order"]),
+            (True, "10", "10", "1357", "|1-3+5+7|", False, ["--in-order"]),  # bars, where the value itself counts
+            (True, "-5", "0", "1357", "1-3-5+7", True, ["--in-order", "--min", "0", "--max", "0"]),
+            (False, "0", "20", "1357", "1+3+5+7", True, ["--min", "0", "--max", "20"]),
+            (False, "20", "30", "1357", "(1+5+7)-3", False, ["--min", "20", "--max", "30"]),
+            (False, "0", "99999", "9999", "9*9*9*9", True, ["--min", "0", "--max", "6561"]),  # the bound brought in
+        ]
+        self.assertEqual(ZelkaSearchVerdict("--check", "--in-order", "1478", "8/4+1+7"),
+                         "不正解：数字が 1, 4, 7, 8 の順に並んでいません")
+        for size, touch in ((WIDE_DESKTOP, False), (PHONE, True)):
+            with self.subTest(size=size):
+                self.setUp()
+                self.UseSize(size)
+                for in_order, min, max, digits, answer, solution, options in cases:
+                    with self.subTest(in_order=in_order, min=min, max=max, digits=digits, answer=answer):
+                        # Set with the view shown on a desktop, before it opens on a phone.
+                        if touch and self.Element("Practice").is_displayed():
+                            self.Tap("ButtonBack")
+                        self.SetMainView(min, max, in_order, touch)
+                        if not self.Element("Practice").is_displayed():
+                            self.OpenPractice(touch)
+                        self.SetPuzzle(digits)
+                        self.Answer(answer, touch)
+                        verdict = ZelkaSearchVerdict("--check", *options, digits, answer)
+                        self.assertTrue(verdict.startswith("正解：" if solution else "不正解："), verdict)
+                        self.assertEqual(self.Verdict(), verdict)
+                        expected = ZelkaSearch("--hint", *options, digits)
+                        for _ in expected:
+                            if touch:
+                                self.Tap("ButtonHint")
+                            else:
+                                self.Press(MouseButton.LEFT, "ButtonHint")
+                        self.assertEqual(self.Hints(), expected)
+
+    def test_goal_and_example_say_what_to_make(self):
+        cases = [  # 順番どおり, the range typed, zelka-search's options, the digits, the goal, the example, its verdict
+            (False, "10", "10", [], "1357", "10", "例：1＋3＋5＋7", "不正解："),
+            (False, "10", "20", ["--min", "10", "--max", "20"], "1357", "10～20", "例：1＋3＋5×7", "不正解："),
+            (True, "10", "10", ["--in-order"], "1234", "10　順番どおり", "例：1＋2＋3×4", "不正解："),
+            (True, "10", "20", ["--in-order", "--min", "10", "--max", "20"], "2468", "10～20　順番どおり",
+             "例：2＋4＋6×8", "不正解："),
+            (False, "-5", "99999", ["--min", "0", "--max", "6561"], "1357", "0～6561", "例：1＋3＋5÷7", "不正解："),
+            (False, "0", "0", ["--min", "0", "--max", "0"], "0000", "0", "例：0＋0＋0＋0", "正解："),  # all answers: the first
+            (False, "10", "10", [], "24", "10", "", None),  # no digits to make an example of
+        ]
+        self.OpenPractice()
+        for in_order, min, max, options, digits, goal, example, verdict in cases:
+            with self.subTest(in_order=in_order, min=min, max=max, digits=digits):
+                self.SetMainView(min, max, in_order)
+                self.assertEqual(self.Goal(), goal)
+                self.SetPuzzle(digits)
+                self.assertEqual(self.Placeholder(), example)
+                if verdict is not None:
+                    self.assertRegex(example, "^例：" + "[＋－×÷]".join(digits) + "$")
+                    checked = ZelkaSearchVerdict("--check", *options, digits, example[len("例："):])
+                    self.assertTrue(checked.startswith(verdict), checked)
+        self.assertEqual(self.Element("PracticeAnswer").accessible_name, "答え")
+
+    def test_each_puzzle_offered_has_an_answer_under_the_rule(self):
+        today = self.Today()
+        self.SetMainView("10", "10", True)
+        self.OpenPractice()
+        self.assertEqual([self.Puzzle()], ZelkaSearch("--puzzle", "--in-order", "--date", today))
+        self.assertNotEqual(ZelkaSearch("--in-order", self.Puzzle()), [])
+        # Changed while the view is shown: the day's puzzle under the new range and rule.
+        self.SetMainView("20", "30", False)
+        self.assertEqual([self.Puzzle()], ZelkaSearch("--puzzle", "--min", "20", "--max", "30", "--date", today))
+        cases = [  # 順番どおり, the range, zelka-search's options
+            (True, "10", "10", ["--in-order"]),
+            (False, "20", "30", ["--min", "20", "--max", "30"]),
+            (True, "0", "3", ["--in-order", "--min", "0", "--max", "3"]),
+        ]
+        seen = set()
+        for in_order, min, max, options in cases:
+            with self.subTest(in_order=in_order, min=min, max=max):
+                self.SetMainView(min, max, in_order)
+                for press in range(4):  # offered anew under the rule set, then at each press
+                    if press > 0:
+                        self.Press(MouseButton.LEFT, "ButtonNewPuzzle")
+                    puzzle = self.Puzzle()
+                    self.assertRegex(puzzle, "^[0-9]{4}$")
+                    self.assertNotEqual(ZelkaSearch(*options, puzzle), [], puzzle)
+                    self.assertEqual(self.Verdict(), "")
+                    seen.add(puzzle)
+        self.assertGreater(len(seen), 3)  # at random
+        # Digits typed over the puzzle stay under a new rule, starting afresh under it.
+        self.SetPuzzle("1357")
+        self.Answer("1+3+5+7")
+        self.Press(MouseButton.LEFT, "ButtonHint")
+        self.assertEqual(len(self.Hints()), 1)
+        self.SetMainView("0", "20", False)
+        self.assertEqual((self.Puzzle(), self.Goal(), self.Verdict(), self.Hints()), ("1357", "0～20", "", []))
+        self.assertEqual(self.Placeholder(), "例：1＋3＋5×7")
+        self.Answer("1+3+5+7")
+        self.assertEqual(self.Verdict(), ZelkaSearchVerdict("--check", "--min", "0", "--max", "20", "1357", "1+3+5+7"))
+        # With no answer anywhere (an empty range), the core's error and the digits as they were.
+        self.SetPuzzle("0000")
+        self.SetMainView("30", "20", False)
+        self.assertEqual((self.Puzzle(), self.Goal()), ("0000", "30～20"))
+        self.Press(MouseButton.LEFT, "ButtonNewPuzzle")
+        self.assertEqual(self.Puzzle(), "0000")
+        self.assertEqual(self.Element("PracticeVerdict").get_attribute("data-solved"), "false")
+        self.assertNotEqual(self.Verdict(), "")
+
     def test_solved_count_counts_each_puzzle_once_and_survives_a_reload(self):
         self.OpenPractice()
         start = self.SolvedCount()
@@ -1185,6 +1493,32 @@ class ZelkaPracticeTest(unittest.TestCase):
         self.assertEqual(self.SolvedCount(), start + 2)
         self.assertEqual(self.Driver.execute_script("return localStorage.getItem('ZelkaPracticeSolved')"),
                          str(start + 2))
+
+    def test_back_to_the_lines_by_button_key_and_touch(self):
+        ways = [(DESKTOP, "click"), (PHONE, "tap"), (DESKTOP, "Enter"), (PHONE, "Space"), (DESKTOP, "Escape"),
+                (PHONE, "Escape")]
+        for size, way in ways:
+            with self.subTest(size=size, way=way):
+                self.UseSize(size)
+                self.Press(MouseButton.LEFT)
+                self.OpenPractice(touch=size == PHONE)
+                if way == "click":
+                    self.Press(MouseButton.LEFT, "ButtonBack")
+                elif way == "tap":
+                    self.Tap("ButtonBack")
+                elif way == "Escape":
+                    self.assertEqual(self.FocusedId(), "PracticeAnswer")
+                    self.Keys(Keys.ESCAPE)
+                else:  # the button before the puzzle in the tab order
+                    self.Press(MouseButton.LEFT, "PracticePuzzle")
+                    self.Keys(Keys.SHIFT, Keys.TAB)
+                    self.assertEqual(self.FocusedId(), "ButtonBack")
+                    self.Keys(Keys.ENTER if way == "Enter" else Keys.SPACE)
+                self.assertFalse(self.Element("Practice").is_displayed())
+                self.assertTrue(self.Element("MemoKaitou").is_displayed())
+                self.assertEqual(self.Lines(), ZelkaSearch("1357"))  # the lines as they were
+                self.assertEqual(self.Element("ButtonPractice").get_attribute("aria-pressed"), "false")
+                self.assertEqual(self.FocusedId(), "ButtonPractice")
 
     def test_calculate_brings_the_lines_back(self):
         self.OpenPractice()
