@@ -9,6 +9,7 @@
 #include "catalogue/Limits.h"
 #include "play/SplitMix.h"
 #include "stats/SetsTable.h"
+#include "texts/DailyTexts.h"
 #include "texts/Utf8Text.h"
 
 namespace zelka {
@@ -101,7 +102,8 @@ TDigitSet RandomPuzzle(std::uint64_t seed, std::int32_t level, std::int32_t min,
             candidates.push_back(row.Digits);
     if (candidates.empty())
         throw TNoPuzzleError(std::string(rule == TSearchRule::InOrder ? "no digit string" : "no digit set") + (level == AnyLevel ? "" : " at level " + std::to_string(level)) +
-                             " has an expression from " + std::to_string(min) + " to " + std::to_string(max));
+                             " has an expression from " + std::to_string(min) + " to " + std::to_string(max),
+                             NoPuzzleText(level, min, max));
     // The set as the table lists it, digits ascending (or the string as it is): its level is the table's.
     return candidates[TSplitMix(seed).Below(candidates.size())];
 }

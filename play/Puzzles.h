@@ -34,10 +34,10 @@ public:
     explicit TDateTextError(const std::string& what) : TZelkaError(what) {}
 };
 
-// No digit set has a line in the range at the level asked for.
-class TNoPuzzleError : public TZelkaError {
+// No digit set has a line in the range at the level asked for; said in Japanese too.
+class TNoPuzzleError : public TWordedError {
 public:
-    explicit TNoPuzzleError(const std::string& what) : TZelkaError(what) {}
+    using TWordedError::TWordedError;
 };
 
 // The date text spells: four digits of year 0001 to 9999, "-", two of month, "-", two of day, a

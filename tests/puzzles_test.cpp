@@ -7,6 +7,7 @@
 #include <string>
 
 #include "play/Puzzles.h"
+#include "texts/ErrorTexts.h"
 #include "stats/AnswerCounts.h"
 #include "texts/DigitsText.h"
 
@@ -64,6 +65,22 @@ TEST(PuzzlesTest, SeedsAreReproducibleAndLevelsKept)
     EXPECT_GT(seen.size(), 15u);
     EXPECT_THROW(RandomPuzzle(1, 6), TRangeError);
     EXPECT_THROW(RandomPuzzle(1, AnyLevel, 6000, 6400), TNoPuzzleError);
+    // The faces that speak Japanese say why, with the range and the level asked for.
+    const struct {
+        std::int32_t level, min, max;
+        std::string text;
+    } none[] = {
+        {AnyLevel, 30, 20, "30～20 で答えのある問題はありません"},
+        {5, 6000, 6400, "6000～6400 でレベル 5 の問題はありません"},
+    };
+    for (const auto& c : none) {
+        try {
+            RandomPuzzle(1, c.level, c.min, c.max);
+            ADD_FAILURE() << c.text;
+        } catch (const TNoPuzzleError& error) {
+            EXPECT_EQ(JapaneseErrorText(error), c.text);
+        }
+    }
 }
 
 TEST(PuzzlesTest, DatesAreReadAndCounted)

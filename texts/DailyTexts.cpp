@@ -3,6 +3,12 @@
 
 namespace zelka {
 
+std::string NoPuzzleText(std::int32_t level, std::int32_t min, std::int32_t max)
+{
+    const std::string which = level == 0 ? "答えのある問題" : "レベル " + std::to_string(level) + " の問題";
+    return std::to_string(min) + "～" + std::to_string(max) + " で" + which + "はありません";
+}
+
 std::string StreakText(std::int32_t days)
 {
     return "連続 " + std::to_string(days) + " 日";

@@ -13,6 +13,10 @@ inline constexpr std::string_view ShareCaption = "共有";
 inline constexpr std::string_view SharedText = "共有しました";
 inline constexpr std::string_view AnyLevelCaption = "どのレベルでも";
 
+// No puzzle can be offered: no set (or under the ticket rule no string) at the level (0 for
+// any) has an answer in min to max: 「30～20 で答えのある問題はありません」.
+std::string NoPuzzleText(std::int32_t level, std::int32_t min, std::int32_t max);
+
 // 「連続 5 日」 and 「最長 12 日」: the days in a row solved, now and at the longest.
 std::string StreakText(std::int32_t days);
 std::string LongestStreakText(std::int32_t days);
