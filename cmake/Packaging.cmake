@@ -17,7 +17,7 @@ to three expressions each.
 The window is in Japanese; the command zelka-search gives the same lines in
 a terminal.
 
-４つの数字と四則演算で指定した範囲の整数になる式をすべて書きます。]])
+4つの数字と四則演算で指定した範囲の整数になる式をすべて書きます。]])
 
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
