@@ -7,7 +7,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -21,6 +20,7 @@
 #include "texts/WindowTexts.h"
 #include "texts/WorksheetTexts.h"
 #include "ui/CoreText.h"
+#include "ui/ErrorBox.h"
 #include "ui/WorksheetPdf.h"
 
 namespace zelka {
@@ -141,10 +141,7 @@ void TWorksheetDialog::ReportError(const QString& text)
         FErrorReport(text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, Utf8Text(Title), text, QMessageBox::NoButton, this);
-    box.setObjectName("ErrorBox");
-    box.setDefaultButton(box.addButton(Utf8Text(ErrorBoxButtonCaption), QMessageBox::AcceptRole));
-    box.exec();
+    ShowErrorBox(this, text);
 }
 
 }  // namespace zelka

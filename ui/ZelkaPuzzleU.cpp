@@ -10,7 +10,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QKeySequence>
 #include <QRect>
@@ -28,6 +27,7 @@
 #include <string_view>
 
 #include "ui/CoreText.h"
+#include "ui/ErrorBox.h"
 #include "texts/PlayTexts.h"
 #include "texts/ErrorTexts.h"
 #include "catalogue/Limits.h"
@@ -460,10 +460,7 @@ void TFormZelka::ReportError(const QString& text)
         FErrorReport(text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, Utf8Text(Title), text, QMessageBox::NoButton, this);
-    box.setObjectName("ErrorBox");
-    box.setDefaultButton(box.addButton(Utf8Text(ErrorBoxButtonCaption), QMessageBox::AcceptRole));
-    box.exec();
+    ShowErrorBox(this, text);
 }
 
 }  // namespace zelka
