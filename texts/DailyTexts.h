@@ -12,6 +12,8 @@ inline constexpr std::string_view TodaysPuzzleCaption = "今日の問題";
 inline constexpr std::string_view ShareCaption = "共有";
 inline constexpr std::string_view SharedText = "共有しました";
 inline constexpr std::string_view AnyLevelCaption = "どのレベルでも";
+// Before SolveTimeText, once the puzzle of the day is solved.
+inline constexpr std::string_view SolveTimeCaption = "かかった時間";
 
 // No puzzle can be offered: no set (or under the ticket rule no string) at the level (0 for
 // any) has an answer in min to max: 「30～20 で答えのある問題はありません」.

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/TemplateEvaluation.h"
+#include "texts/DailyTexts.h"
 #include "texts/PageTexts.h"
 #include "texts/PlayTexts.h"
 #include "texts/ResultsCaption.h"
@@ -78,6 +80,21 @@ inline constexpr std::array PageTextTable = {
     TPageText{"GoalCaption", GoalCaption},
     TPageText{"SolvedCountCaption", SolvedCountCaption},
     TPageText{"ButtonBackCaption", ButtonBackCaption},
+    TPageText{"LevelCaption", LevelCaption},
+    TPageText{"AnyLevelCaption", AnyLevelCaption},
+    // Playing by cards: the operators' buttons, each under OperatorSymbolText and its
+    // operator, and taking joins back.
+    TPageText{"OperatorSymbolText+", OperatorSymbolText('+')},
+    TPageText{"OperatorSymbolText-", OperatorSymbolText('-')},
+    TPageText{"OperatorSymbolText*", OperatorSymbolText('*')},
+    TPageText{"OperatorSymbolText/", OperatorSymbolText('/')},
+    TPageText{"UndoCaption", UndoCaption},
+    TPageText{"StartOverCaption", StartOverCaption},
+    // The puzzle of the day.
+    TPageText{"TodaysPuzzleCaption", TodaysPuzzleCaption},
+    TPageText{"SolveTimeCaption", SolveTimeCaption},
+    TPageText{"ShareCaption", ShareCaption},
+    TPageText{"SharedText", SharedText},
 };
 
 // text as a JSON string, in its quotes: '"', '\' and the control characters escaped, every

@@ -1,7 +1,8 @@
 // The page's entry points into the core: the search of one digit set and the survey as UTF-8
 // text with the caption above them, the limits of the boxes, the page's texts as one table and
 // Japanese error texts; the practice view's puzzles, answer checks, hints, goal and example, all
-// under the range and rule the page passes in; digits pasted as one word.
+// under the range and rule the page passes in; its board of cards; the puzzle of the day's
+// record and texts; digits pasted as one word.
 //
 // How JavaScript and C++ meet here:
 // - A text comes back as a pointer to UTF-8 ending in a null, in a buffer that this file owns:
@@ -10,20 +11,30 @@
 //   the lines (ZelkaSearchOneSet, ZelkaSearchAllSets, ZelkaWarmUp); their marked copy
 //   (ZelkaMarkedText, ZelkaWarmUp); the caption and the error text, as below; the practice
 //   view's answer (ZelkaPuzzleOfTheDay, ZelkaRandomPuzzle, ZelkaCheckAnswer, ZelkaHints,
-//   ZelkaGoalText, ZelkaAnswerPlaceholder, ZelkaReadDigits).
+//   ZelkaGoalText, ZelkaAnswerPlaceholder, ZelkaReadDigits); the board (ZelkaBoardStart,
+//   ZelkaBoardJoin, ZelkaBoardUndo, ZelkaBoardStartOver); the day's
+//   (ZelkaStreakAfterSolving, ZelkaStreakTexts, ZelkaSolveTimeText, ZelkaShareText).
 //   ZelkaTexts's table is made once and lives as long as the page.
 // - ZelkaSearchOneSet and ZelkaSearchAllSets set the caption (ZelkaResultsCaption): they
 //   clear it first, so that after an error it is empty; ZelkaWarmUp leaves it empty.
 // - A call that answers a text answers null when the core raises an error (Guarded), and only
 //   then sets the error text (ZelkaErrorText), which the next such error replaces: the two
-//   searches, the two puzzles, the check, the hints, the placeholder and the digits read.
+//   searches, the two puzzles, the check, the hints, the placeholder, the digits read, the
+//   board's calls (a join refused says why), the streak's two and the share text.
 // - The practice's calls take the range boxes' numbers as typed and bring them into their
 //   limits (ClampBound), and the ticket rule when inOrder is not 0, as a search does.
+// - The board lives here, as the search does: ZelkaBoardStart makes it for a puzzle, the other
+//   board calls change it, each answering it whole as JSON (BoardJson); before the first board,
+//   or after digits it could not read, there is none and they answer null.
+// - The puzzle of the day's record, kept by the page, is passed in as TStreak's fields (hasDay
+//   0 for NoDay, the last day otherwise) and comes back as JSON of them (StreakJson); dates are
+//   texts YYYY-MM-DD on the page's clock.
 // - Texts the page passes in (ccall's "string") are read during the call only.
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,8 +48,11 @@
 #include "search/ZelkaSearch.h"
 #include "texts/DigitsText.h"
 #include "play/AnswerCheck.h"
+#include "play/Board.h"
 #include "play/Hints.h"
 #include "play/Puzzles.h"
+#include "play/Streak.h"
+#include "texts/DailyTexts.h"
 
 namespace {
 
@@ -155,6 +169,56 @@ zelka::TSearchRequest PuzzleOf(std::int32_t min, std::int32_t max, std::int32_t 
     return request;
 }
 
+// The practice view's board of cards, once the page has made one, and its last answer.
+std::optional<zelka::TBoard> Board;
+std::string BoardText;
+
+zelka::TBoard& TheBoard()
+{
+    if (!Board)
+        throw zelka::TRangeError("no board");
+    return *Board;
+}
+
+// The board as the page draws it: {"Cards":["1","1/5","8"],"Steps":["1÷5＝1/5"],
+// "Finished":false,"Verdict":"","Solution":false}; the verdict and whether it is a solution
+// once one card is left.
+const char* BoardJson()
+{
+    const zelka::TBoard& board = TheBoard();
+    BoardText = "{\"Cards\":[";
+    for (std::size_t k = 0; k < board.Cards().size(); ++k)
+        BoardText += (k > 0 ? "," : "") + zelka::JsonString(zelka::TBoard::CardText(board.Cards()[k]));
+    BoardText += "],\"Steps\":[";
+    for (std::size_t k = 0; k < board.Steps().size(); ++k)
+        BoardText += (k > 0 ? "," : "") + zelka::JsonString(board.Steps()[k]);
+    const bool finished = board.Finished();
+    const zelka::TCheckResult verdict = finished ? board.Verdict() : zelka::TCheckResult{};
+    BoardText += std::string("],\"Finished\":") + (finished ? "true" : "false") +
+                 ",\"Verdict\":" + zelka::JsonString(verdict.Verdict) +
+                 ",\"Solution\":" + (finished && verdict.Solution ? "true" : "false") + "}";
+    return BoardText.c_str();
+}
+
+// The last answer of the puzzle of the day's calls: its record, its texts.
+std::string DailyText;
+
+zelka::TStreak StreakOf(std::int32_t hasDay, std::int32_t lastSolvedDay, std::int32_t current, std::int32_t longest,
+                        std::int32_t daysSolved)
+{
+    return {hasDay != 0 ? lastSolvedDay : zelka::TStreak::NoDay, current, longest, daysSolved};
+}
+
+// {"LastSolvedDay":20822,"Current":3,"Longest":5,"DaysSolved":9}, LastSolvedDay null for NoDay.
+const char* StreakJson(const zelka::TStreak& streak)
+{
+    const bool none = streak.LastSolvedDay == zelka::TStreak::NoDay;
+    DailyText = "{\"LastSolvedDay\":" + (none ? std::string("null") : std::to_string(streak.LastSolvedDay)) +
+                ",\"Current\":" + std::to_string(streak.Current) + ",\"Longest\":" + std::to_string(streak.Longest) +
+                ",\"DaysSolved\":" + std::to_string(streak.DaysSolved) + "}";
+    return DailyText.c_str();
+}
+
 }  // namespace
 
 extern "C" {
@@ -260,6 +324,17 @@ EMSCRIPTEN_KEEPALIVE std::int32_t ZelkaBoundMax()
     return zelka::BoundMax;
 }
 
+// The levels a new puzzle can be asked at, besides AnyLevel (0).
+EMSCRIPTEN_KEEPALIVE std::int32_t ZelkaLevelMin()
+{
+    return zelka::LevelMin;
+}
+
+EMSCRIPTEN_KEEPALIVE std::int32_t ZelkaLevelMax()
+{
+    return zelka::LevelMax;
+}
+
 // The page's texts, name to text, as one JSON object (PageTextTable), which the page parses
 // once as it opens.
 EMSCRIPTEN_KEEPALIVE const char* ZelkaTexts()
@@ -269,8 +344,9 @@ EMSCRIPTEN_KEEPALIVE const char* ZelkaTexts()
 }
 
 // The practice view: the puzzle of the day for a date YYYY-MM-DD, or a random one from a seed
-// given as two 32-bit halves, as four digits such as "2225", with an answer in the range under
-// the rule; null on an error, as when no digits have one.
+// given as two 32-bit halves at a level (AnyLevel, or ZelkaLevelMin to ZelkaLevelMax), as four
+// digits such as "2225", with an answer in the range under the rule; null on an error, as when
+// no digits have one.
 EMSCRIPTEN_KEEPALIVE const char* ZelkaPuzzleOfTheDay(const char* date, std::int32_t min, std::int32_t max,
                                                      std::int32_t inOrder)
 {
@@ -282,12 +358,12 @@ EMSCRIPTEN_KEEPALIVE const char* ZelkaPuzzleOfTheDay(const char* date, std::int3
     });
 }
 
-EMSCRIPTEN_KEEPALIVE const char* ZelkaRandomPuzzle(std::uint32_t seedHigh, std::uint32_t seedLow, std::int32_t min,
-                                                   std::int32_t max, std::int32_t inOrder)
+EMSCRIPTEN_KEEPALIVE const char* ZelkaRandomPuzzle(std::uint32_t seedHigh, std::uint32_t seedLow, std::int32_t level,
+                                                   std::int32_t min, std::int32_t max, std::int32_t inOrder)
 {
     return Guarded([&] {
         const zelka::TSearchRequest puzzle = PuzzleOf(min, max, inOrder);
-        PracticeText = zelka::DigitsText(zelka::RandomPuzzle(std::uint64_t{seedHigh} << 32 | seedLow, zelka::AnyLevel,
+        PracticeText = zelka::DigitsText(zelka::RandomPuzzle(std::uint64_t{seedHigh} << 32 | seedLow, level,
                                                              puzzle.Min, puzzle.Max, puzzle.Rule));
         return PracticeText.c_str();
     });
@@ -355,6 +431,92 @@ EMSCRIPTEN_KEEPALIVE const char* ZelkaReadDigits(const char* text)
     return Guarded([&] {
         PracticeText = zelka::DigitsText(zelka::ReadDigitsText(text));
         return PracticeText.c_str();
+    });
+}
+
+// The board of cards for the digits as typed (ReadDigitsText), in the range under the rule; null
+// when the digits cannot be read, and then there is no board.
+EMSCRIPTEN_KEEPALIVE const char* ZelkaBoardStart(const char* digits, std::int32_t min, std::int32_t max,
+                                                 std::int32_t inOrder)
+{
+    Board.reset();
+    return Guarded([&] {
+        Board.emplace(PuzzleOf(min, max, inOrder, digits));
+        return BoardJson();
+    });
+}
+
+// Joins card first and card second, counted from 0 in the cards' order, by op, the character
+// code of + - * or /; null when the join is refused (ZelkaErrorText says why), the board left
+// as it was.
+EMSCRIPTEN_KEEPALIVE const char* ZelkaBoardJoin(std::int32_t first, std::int32_t op, std::int32_t second)
+{
+    return Guarded([&] {
+        // A code beyond ASCII is no operator, and must not wrap into one as a char.
+        if (first < 0 || second < 0 || op < 0 || op > 0x7F)
+            throw zelka::TRangeError("cards " + std::to_string(first) + " and " + std::to_string(second) +
+                                     ", operator " + std::to_string(op));
+        TheBoard().Join(static_cast<std::size_t>(first), static_cast<char>(op), static_cast<std::size_t>(second));
+        return BoardJson();
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE const char* ZelkaBoardUndo()
+{
+    return Guarded([] {
+        TheBoard().Undo();
+        return BoardJson();
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE const char* ZelkaBoardStartOver()
+{
+    return Guarded([] {
+        TheBoard().StartOver();
+        return BoardJson();
+    });
+}
+
+// The record once the puzzle of date is solved (StreakAfterSolving), as JSON; null when date
+// is not a date.
+EMSCRIPTEN_KEEPALIVE const char* ZelkaStreakAfterSolving(std::int32_t hasDay, std::int32_t lastSolvedDay,
+                                                         std::int32_t current, std::int32_t longest,
+                                                         std::int32_t daysSolved, const char* date)
+{
+    return Guarded([&] {
+        const zelka::TStreak streak = StreakOf(hasDay, lastSolvedDay, current, longest, daysSolved);
+        return StreakJson(zelka::StreakAfterSolving(streak, zelka::DayNumber(zelka::ReadDate(date))));
+    });
+}
+
+// The record as it stands on today, as the page shows it: {"Current":3,"StreakText":"連続 3 日",
+// "LongestText":"最長 5 日"}; null when today is not a date.
+EMSCRIPTEN_KEEPALIVE const char* ZelkaStreakTexts(std::int32_t hasDay, std::int32_t lastSolvedDay, std::int32_t current,
+                                                  std::int32_t longest, std::int32_t daysSolved, const char* today)
+{
+    return Guarded([&] {
+        const zelka::TStreak streak = StreakOf(hasDay, lastSolvedDay, current, longest, daysSolved);
+        const std::int32_t now = zelka::CurrentStreakOn(streak, zelka::DayNumber(zelka::ReadDate(today)));
+        DailyText = "{\"Current\":" + std::to_string(now) + ",\"StreakText\":" +
+                    zelka::JsonString(zelka::StreakText(now)) + ",\"LongestText\":" +
+                    zelka::JsonString(zelka::LongestStreakText(streak.Longest)) + "}";
+        return DailyText.c_str();
+    });
+}
+
+// How long the solving took, shown once solved: 「1分05秒」.
+EMSCRIPTEN_KEEPALIVE const char* ZelkaSolveTimeText(std::int32_t seconds)
+{
+    DailyText = zelka::SolveTimeText(seconds);
+    return DailyText.c_str();
+}
+
+// What 共有 shares once the puzzle of date is solved: 「テンパズル 2027-01-04 ✓ ヒント 0 連続 5 日」.
+EMSCRIPTEN_KEEPALIVE const char* ZelkaShareText(const char* date, std::int32_t hints, std::int32_t streak)
+{
+    return Guarded([&] {
+        DailyText = zelka::ShareText(zelka::DateText(zelka::ReadDate(date)), hints, streak);
+        return DailyText.c_str();
     });
 }
 

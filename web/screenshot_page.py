@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 # Saves pictures of the web page into docs/: a desktop after a right press on 計算 (the
 # survey), a phone after the same survey (its lines wrapped under their sets' labels), a phone
-# in the dark theme after a tap on 計算 for 1357 from 0 to 20, and the 練習 view with an answer
-# checked and two hints.
+# in the dark theme after a tap on 計算 for 1357 from 0 to 20, the 練習 view with an answer
+# checked and two hints, and on a phone the 練習 view's cards of 3478 mid-game: 7÷4 joined,
+# a card and an operator chosen.
 #
 # Environment: ZELKA_PAGE (the built page).
 import os
@@ -56,7 +57,8 @@ def main():
     for flag in CHROMIUM_FLAGS + [f"--user-data-dir={profile}"] + ["--hide-scrollbars=false"]:
         options.add_argument(flag)
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-    pictures = [DOCS / "web-desktop.png", DOCS / "web-phone.png", DOCS / "web-dark.png", DOCS / "web-practice.png"]
+    pictures = [DOCS / "web-desktop.png", DOCS / "web-phone.png", DOCS / "web-dark.png", DOCS / "web-practice.png",
+                DOCS / "web-cards-phone.png"]
     try:
         Open(driver, 1024, 480, "light")
         Press(driver, MouseButton.RIGHT)
@@ -64,7 +66,8 @@ def main():
         Open(driver, 390, 844, "light")
         Press(driver, MouseButton.RIGHT)
         driver.save_screenshot(str(pictures[1]))
-        Open(driver, 1024, 480, "light")
+        # Tall enough for the cards, the verdict and the hints together.
+        Open(driver, 1024, 768, "light")
         driver.find_element(By.ID, "ButtonPractice").click()
         puzzle = driver.find_element(By.ID, "PracticePuzzle")
         puzzle.clear()
@@ -73,6 +76,16 @@ def main():
         for _ in range(2):
             driver.find_element(By.ID, "ButtonHint").click()
         driver.save_screenshot(str(pictures[3]))
+        Open(driver, 390, 844, "light")
+        driver.find_element(By.ID, "ButtonPractice").click()
+        puzzle = driver.find_element(By.ID, "PracticePuzzle")
+        puzzle.clear()
+        puzzle.send_keys("3478")
+        for id in ("Card3", "ButtonDivide", "Card2", "Card2", "ButtonMinus"):
+            driver.find_element(By.ID, id).click()
+        # The view from its top, the cards in the middle of the screen, and no focus ring.
+        driver.execute_script("document.activeElement.blur(); document.getElementById('Practice').scrollIntoView();")
+        driver.save_screenshot(str(pictures[4]))
         # Last, as the page remembers the range it sets.
         Open(driver, 390, 844, "dark")
         Type(driver, "SpinEditMin", "0")

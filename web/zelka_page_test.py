@@ -5,6 +5,7 @@
 #
 # Environment: ZELKA_PAGE (the built page), ZELKA_SITE (the site folder), ZELKA_SEARCH
 # (zelka-search), ZELKA_AXE (axe.min.js).
+import datetime
 import json
 import os
 import pathlib
@@ -23,6 +24,7 @@ from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.mouse_button import MouseButton
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.select import Select
 from selenium.webdriver.support.ui import WebDriverWait
 
 
@@ -116,6 +118,10 @@ PAGE_TEXTS = {
     "PracticeTitle": "練習", "LabelPuzzleCaption": "問題", "LabelAnswerCaption": "答え",
     "ButtonCheckCaption": "答え合わせ", "ButtonHintCaption": "ヒント", "ButtonNewPuzzleCaption": "新しい問題",
     "GoalCaption": "つくる数", "SolvedCountCaption": "解いた問題", "ButtonBackCaption": "もどる",
+    "LevelCaption": "レベル", "AnyLevelCaption": "どのレベルでも",
+    "OperatorSymbolText+": "＋", "OperatorSymbolText-": "－", "OperatorSymbolText*": "×", "OperatorSymbolText/": "÷",
+    "UndoCaption": "戻す", "StartOverCaption": "やり直し", "TodaysPuzzleCaption": "今日の問題",
+    "SolveTimeCaption": "かかった時間", "ShareCaption": "共有", "SharedText": "共有しました",
 }
 
 PAGE_SOURCE = pathlib.Path(__file__).resolve().parent / "zelka-puzzle.html"
@@ -932,11 +938,11 @@ class ZelkaPageTest(unittest.TestCase):
 
     def Colours(self):
         """The page's, the results', the boxes', 計算's and the practice view's background and text,
-        as [r, g, b]."""
+        its cards' and level choice's too, as [r, g, b]."""
         return self.Driver.execute_script(
             "const rgb = (text) => text.match(/[0-9.]+/g).slice(0, 3).map(Number);"
             "return ['body', 'MemoKaitou', 'SpinEdit1', 'ButtonRun', 'ButtonPractice', 'Practice', 'PracticeAnswer',"
-            " 'ButtonCheck', 'ButtonBack'].map((id) => {"
+            " 'ButtonCheck', 'ButtonBack', 'Card1', 'ButtonPlus', 'PuzzleLevel'].map((id) => {"
             " const e = id === 'body' ? document.body : document.getElementById(id);"
             " const s = getComputedStyle(e); return [rgb(s.backgroundColor), rgb(s.color)]; });")
 
@@ -1141,6 +1147,74 @@ def ZelkaSearchVerdict(*arguments):
     return result.stdout.decode("utf-8").rstrip("\n")
 
 
+# The operators as the board's buttons name them.
+SYMBOLS = {"+": "＋", "-": "－", "*": "×", "/": "÷"}
+
+# Puzzles solved by taps alone: each join's first card's place, operator and second card's
+# place, with the cards after it; then the expression the joins build, as typed.
+TAP_CASES = [
+    ("1357", [(0, "+", 2, ["6", "3", "7"]), (0, "+", 2, ["13", "3"]), (0, "-", 1, ["10"])], "((1+5)+7)-3"),
+    ("3478", [(2, "/", 1, ["3", "7/4", "8"]), (1, "-", 0, ["-5/4", "8"]), (0, "*", 1, ["-10"])], "((7/4)-3)*8"),
+    # Through a fraction: 1÷5 reads 1/5.
+    ("1158", [(1, "/", 2, ["1", "1/5", "8"]), (0, "-", 1, ["4/5", "8"]), (1, "/", 0, ["10"])], "8/(1-(1/5))"),
+]
+
+def JoinsOf(digits, expression):
+    """The joins that build expression, bracketed as zelka-search writes one (bars about it or
+    not), from the cards of digits: each as (first card's place, operator, second card's place),
+    the places as the board has them at that join."""
+    text = expression.strip().strip("|").translate(str.maketrans("＋－×÷", "+-*/"))
+    at = 0
+
+    def Term():
+        nonlocal at
+        at += 1
+        if text[at - 1] != "(":
+            return text[at - 1]
+        node = Expression()
+        at += 1  # its ")"
+        return node
+
+    def Expression():
+        nonlocal at
+        left = Term()
+        if at == len(text) or text[at] not in "+-*/":
+            return left
+        at += 1
+        return (left, text[at - 1], Term())
+
+    places = [[digit] for digit in digits]  # the cards, each known by its identity
+    unused = list(places)
+    joins = []
+
+    def Card(node):
+        if isinstance(node, str):
+            card = next(card for card in unused if card[0] == node)
+            unused.remove(card)
+            return card
+        left, op, right = node
+        first, second = Card(left), Card(right)
+        place = lambda card: next(k for k, held in enumerate(places) if held is card)
+        joins.append((place(first), op, place(second)))
+        made = [None]
+        places[place(first)] = made
+        del places[place(second)]
+        return made
+
+    Card(Expression())
+    return joins
+
+
+# The page's clock stopped at a local time, set before the page's own script runs.
+CLOCK_SCRIPT = """(() => {
+  const now = new Date(%s).getTime(), PageDate = Date;
+  window.Date = class extends PageDate {
+    constructor(...args) { if (args.length === 0) super(now); else super(...args); }
+    static now() { return now; }
+  };
+})();"""
+
+
 class ZelkaPracticeTest(unittest.TestCase):
     """The 練習 view, driven by mouse, keys and touch, and held to zelka-search's verdicts,
     hints and puzzles."""
@@ -1162,6 +1236,9 @@ class ZelkaPracticeTest(unittest.TestCase):
     Touch = ZelkaPageTest.Touch
     Keys = ZelkaPageTest.Keys
     UseSize = ZelkaPageTest.UseSize
+    AxeViolations = ZelkaPageTest.AxeViolations
+    ContrastCheck = ZelkaPageTest.ContrastCheck
+    AssertContrast = ZelkaPageTest.AssertContrast
 
     def Text(self, id):
         return self.Driver.execute_script("return document.getElementById(arguments[0]).textContent", id)
@@ -1245,11 +1322,83 @@ class ZelkaPracticeTest(unittest.TestCase):
         self.assertLessEqual(practice["right"], width)
         self.assertLessEqual(width, size[0])
         self.assertGreater(answer["width"], practice["width"] * 0.6)  # a line across the view
-        for id in ("PracticePuzzle", "PracticeAnswer", "ButtonNewPuzzle", "ButtonCheck", "ButtonHint", "SolvedCount"):
+        for id in ("PracticePuzzle", "PracticeAnswer", "ButtonNewPuzzle", "ButtonCheck", "ButtonHint", "SolvedCount",
+                   "ButtonTodaysPuzzle", "PuzzleLevel", "Card1", "ButtonDivide", "ButtonUndo", "ButtonStartOver",
+                   "StreakText", "LongestStreakText"):
             self.assertTrue(self.Element(id).is_displayed(), id)
-            box = self.Driver.execute_script("return document.getElementById(arguments[0]).getBoundingClientRect();", id)
-            self.assertLessEqual(box["right"], width, id)
-            self.assertGreaterEqual(box["left"], 0, id)
+        # Every part of the view shown lies within it, its text whole.
+        cut = self.Driver.execute_script("""
+            const view = document.getElementById('Practice').getBoundingClientRect();
+            return [...document.querySelectorAll('#Practice button, #Practice input, #Practice select, #Practice output,'
+                                                 + ' #Practice label, #Practice li, #Practice time')]
+              .filter((e) => e.getClientRects().length > 0)
+              .filter((e) => { const box = e.getBoundingClientRect();
+                               return box.left < view.left || box.right > view.right + 0.5
+                                      || e.scrollWidth > e.clientWidth + 1 && e.clientWidth > 0; })
+              .map((e) => e.id || e.textContent);""")
+        self.assertEqual(cut, [])
+
+    # The board of cards.
+
+    def CardTexts(self):
+        """The cards left, in their places, as their buttons read."""
+        return self.Driver.execute_script(
+            "return [...document.querySelectorAll('#Cards button')].filter((b) => !b.hidden).map((b) => b.textContent)")
+
+    def Steps(self):
+        return self.Driver.execute_script("return [...document.querySelectorAll('#Steps li')].map((e) => e.textContent)")
+
+    def Chosen(self):
+        """The names of the cards and operators shown as chosen."""
+        return self.Driver.execute_script(
+            "return [...document.querySelectorAll('#Board [aria-pressed=\"true\"]')].map((b) => b.textContent)")
+
+    def OperatorId(self, op):
+        """The id of the operator's button, found by its name, the symbol."""
+        button = self.Driver.find_element(By.XPATH, f"//div[@id='Operators']/button[normalize-space()='{SYMBOLS[op]}']")
+        self.assertEqual(button.accessible_name, SYMBOLS[op])
+        return button.get_attribute("id")
+
+    def Use(self, id, touch):
+        if touch:
+            self.Tap(id)
+        else:
+            self.Press(MouseButton.LEFT, id)
+
+    def Join(self, first, op, second, touch):
+        """Taps (or clicks) the card in place first, the operator, then the card in place second."""
+        self.Use(f"Card{first + 1}", touch)
+        self.Use(self.OperatorId(op), touch)
+        self.Use(f"Card{second + 1}", touch)
+
+    def SolveByTyping(self, options=()):
+        """Types the first of zelka-search's lines for the puzzle shown as the answer."""
+        self.Answer(ZelkaSearch(*options, self.Puzzle())[0].split("=")[0])
+        self.assertTrue(self.Verdict().startswith("正解："), self.Verdict())
+
+    def SetClock(self, when):
+        """The page's clock, from its next load, stopped at when (local time, as 2027-01-04T09:00:00)."""
+        if getattr(self, "ClockScript", None) is None:
+            self.addCleanup(self.StopClock)
+        else:
+            self.Driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": self.ClockScript})
+        self.ClockScript = self.Driver.execute_cdp_cmd(
+            "Page.addScriptToEvaluateOnNewDocument", {"source": CLOCK_SCRIPT % json.dumps(when)})["identifier"]
+
+    def StopClock(self):
+        self.Driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": self.ClockScript})
+        self.ClockScript = None
+
+    def CaptureSharing(self, by_share):
+        """What the page shares is kept in window.Shared: by navigator.share, or where the browser has
+        none, by the clipboard."""
+        self.Driver.execute_script("""
+            window.Shared = [];
+            const keep = async (text) => { window.Shared.push(text); };
+            Object.defineProperty(navigator, 'share', { configurable: true,
+                                  value: arguments[0] ? (data) => keep(data.text) : undefined });
+            Object.defineProperty(navigator, 'clipboard', { configurable: true, value: { writeText: arguments[0]
+                                  ? async () => { throw new Error('shared, not copied'); } : keep } });""", by_share)
 
     # The tests.
 
@@ -1259,16 +1408,43 @@ class ZelkaPracticeTest(unittest.TestCase):
         self.assertEqual(self.Element("ButtonPractice").get_attribute("aria-pressed"), "false")
         self.OpenPractice()
         captions = {id: self.Text(id) for id in ("PracticeTitle", "ButtonBack", "LabelPuzzle", "LabelGoal", "LabelAnswer",
-                                                 "ButtonNewPuzzle", "ButtonCheck", "ButtonHint", "SolvedCountCaption")}
+                                                 "ButtonNewPuzzle", "ButtonCheck", "ButtonHint", "SolvedCountCaption",
+                                                 "ButtonTodaysPuzzle", "LabelLevel", "DailyCaption", "ButtonUndo",
+                                                 "ButtonStartOver", "ButtonPlus", "ButtonMinus", "ButtonTimes",
+                                                 "ButtonDivide", "StreakText", "LongestStreakText")}
         self.assertEqual(captions, {"PracticeTitle": "練習", "ButtonBack": "もどる", "LabelPuzzle": "問題",
                                     "LabelGoal": "つくる数", "LabelAnswer": "答え", "ButtonNewPuzzle": "新しい問題",
-                                    "ButtonCheck": "答え合わせ", "ButtonHint": "ヒント", "SolvedCountCaption": "解いた問題"})
+                                    "ButtonCheck": "答え合わせ", "ButtonHint": "ヒント", "SolvedCountCaption": "解いた問題",
+                                    "ButtonTodaysPuzzle": "今日の問題", "LabelLevel": "レベル", "DailyCaption": "今日の問題",
+                                    "ButtonUndo": "戻す", "ButtonStartOver": "やり直し", "ButtonPlus": "＋",
+                                    "ButtonMinus": "－", "ButtonTimes": "×", "ButtonDivide": "÷",
+                                    "StreakText": "連続 0 日", "LongestStreakText": "最長 0 日"})
+        self.assertEqual(self.Element("PuzzleLevel").accessible_name, "レベル")
+        self.assertEqual(self.Driver.execute_script(
+            "return [...document.getElementById('PuzzleLevel').options].map((o) => o.text)"),
+            ["どのレベルでも", "1", "2", "3", "4", "5"])
         self.assertEqual(self.FocusedId(), "PracticeAnswer")
-        self.assertEqual([self.Puzzle()], ZelkaSearch("--puzzle", "--date", self.Today()))
+        today = ZelkaSearch("--puzzle", "--date", self.Today())
+        self.assertEqual([self.Puzzle()], today)
+        # The puzzle of the day with its date, and its four cards; the time is shown only once it is solved.
+        self.assertEqual(self.Text("DailyDate"), self.Today())
+        self.assertTrue(self.Element("DailyPuzzle").is_displayed())
+        self.assertFalse(self.Element("SolveTime").is_displayed())
+        self.assertFalse(self.Element("ButtonShare").is_displayed())
+        self.assertEqual(self.CardTexts(), list(today[0]))
         self.assertEqual(self.Goal(), "10")
         self.AssertExample(self.Puzzle(), [])
         self.assertEqual(self.Verdict(), "")
         self.assertEqual(self.Hints(), [])
+        # Another puzzle has no date; 今日の問題 brings the day's back.
+        self.Press(MouseButton.LEFT, "ButtonNewPuzzle")
+        self.assertFalse(self.Element("DailyPuzzle").is_displayed())
+        self.Press(MouseButton.LEFT, "ButtonTodaysPuzzle")
+        self.assertEqual([self.Puzzle()], today)
+        self.assertTrue(self.Element("DailyPuzzle").is_displayed())
+        self.SetPuzzle("1357")
+        self.assertFalse(self.Element("DailyPuzzle").is_displayed())
+        self.assertEqual(self.CardTexts(), ["1", "3", "5", "7"])
 
     def test_answers_get_the_command_verdict_at_both_sizes(self):
         cases = [  # digits, the answer typed, the verdict
@@ -1507,7 +1683,8 @@ class ZelkaPracticeTest(unittest.TestCase):
                 elif way == "tap":
                     self.Tap("ButtonBack")
                 elif way == "Escape":
-                    self.assertEqual(self.FocusedId(), "PracticeAnswer")
+                    # Opened by a tap, the view waits at the cards, with no on-screen keyboard over them.
+                    self.assertEqual(self.FocusedId(), "Card1" if size == PHONE else "PracticeAnswer")
                     self.Keys(Keys.ESCAPE)
                 else:  # the button before the puzzle in the tab order
                     self.Press(MouseButton.LEFT, "PracticePuzzle")
@@ -1554,6 +1731,261 @@ class ZelkaPracticeTest(unittest.TestCase):
                 self.assertEqual(len(self.Hints()), 2)
                 self.assertEqual(self.Driver.execute_async_script(check), [])
 
+    def test_puzzles_solve_by_taps_alone_at_both_sizes(self):
+        for size, touch in ((WIDE_DESKTOP, False), (PHONE, True)):
+            with self.subTest(size=size):
+                self.setUp()
+                self.UseSize(size)
+                self.OpenPractice(touch)
+                for digits, joins, expression in TAP_CASES:
+                    with self.subTest(digits=digits):
+                        self.SetPuzzle(digits)
+                        solved = self.SolvedCount()
+                        self.assertEqual(self.CardTexts(), list(digits))
+                        for step, (first, op, second, cards) in enumerate(joins):
+                            before = self.CardTexts()
+                            self.Use(f"Card{first + 1}", touch)
+                            self.assertEqual(self.Chosen(), [before[first]])
+                            self.Use(self.OperatorId(op), touch)
+                            self.assertEqual(self.Chosen(), [before[first], SYMBOLS[op]])
+                            self.Use(f"Card{second + 1}", touch)
+                            self.assertEqual(self.CardTexts(), cards)
+                            self.assertEqual(self.Chosen(), [])
+                            # The step as the core writes it: the two cards in the order chosen, and the card they make.
+                            self.assertEqual(len(self.Steps()), step + 1)
+                            self.assertEqual(self.Steps()[-1],
+                                             f"{before[first]}{SYMBOLS[op]}{before[second]}＝{cards[first - (second < first)]}")
+                        verdict = ZelkaSearchVerdict("--check", digits, expression)
+                        self.assertTrue(verdict.startswith("正解："), verdict)
+                        self.assertEqual(self.Verdict(), verdict)
+                        self.assertEqual(self.Element("PracticeVerdict").get_attribute("data-solved"), "true")
+                        self.assertEqual(self.SolvedCount(), solved + 1)  # as a typed answer counts
+                self.AssertFitsTheScreen(size)
+
+    def test_refused_joins_leave_the_board_and_joins_are_taken_back(self):
+        self.UseSize(PHONE)
+        self.OpenPractice(touch=True)
+        self.SetPuzzle("1124")
+        # A card chosen, and let go when tapped again.
+        self.Tap("Card3")
+        self.assertEqual(self.Chosen(), ["2"])
+        self.Tap("Card3")
+        self.assertEqual(self.Chosen(), [])
+        self.assertEqual(self.Element("ButtonUndo").get_attribute("aria-disabled"), "true")
+        # A join leaves the verdict on an answer typed.
+        self.Answer("1+1+2+4", touch=True)
+        typed = ZelkaSearchVerdict("--check", "1124", "1+1+2+4")
+        self.assertEqual(self.Verdict(), typed)
+        self.Join(0, "-", 1, touch=True)
+        self.assertEqual((self.CardTexts(), self.Steps(), self.Verdict()), (["0", "2", "4"], ["1－1＝0"], typed))
+        self.Join(1, "/", 0, touch=True)  # 2 ÷ 0
+        self.assertEqual(self.Verdict(), "0 で割っています")
+        self.assertEqual((self.CardTexts(), self.Steps(), self.Chosen()), (["0", "2", "4"], ["1－1＝0"], []))
+        self.Tap("ButtonUndo")
+        self.assertEqual((self.CardTexts(), self.Steps(), self.Verdict()), (["1", "1", "2", "4"], [], ""))
+        self.Tap("ButtonUndo")  # nothing to take back
+        self.assertEqual(self.CardTexts(), ["1", "1", "2", "4"])
+        self.Join(2, "*", 3, touch=True)
+        self.Join(0, "+", 1, touch=True)
+        self.assertEqual(self.CardTexts(), ["2", "8"])
+        self.Tap("ButtonUndo")
+        self.assertEqual((self.CardTexts(), self.Steps()), (["1", "1", "8"], ["2×4＝8"]))
+        self.Tap("ButtonStartOver")
+        self.assertEqual((self.CardTexts(), self.Steps()), (["1", "1", "2", "4"], []))
+        self.assertEqual(self.Element("ButtonStartOver").get_attribute("aria-disabled"), "true")
+        # Under the ticket rule only a card and its right neighbour join; the core says so.
+        self.Tap("ButtonBack")
+        self.SetMainView("10", "10", True, touch=True)
+        self.OpenPractice(touch=True)
+        self.SetPuzzle("1357")
+        for first, second in ((0, 2), (1, 0), (0, 3)):
+            with self.subTest(first=first, second=second):
+                self.Join(first, "+", second, touch=True)
+                self.assertEqual(self.Verdict(), "順番どおりでは、となり合う2枚のカードを左から順に選びます")
+                self.assertEqual((self.CardTexts(), self.Steps(), self.Chosen()), (["1", "3", "5", "7"], [], []))
+        for op in "-++":
+            self.Join(0, op, 1, touch=True)
+        self.assertEqual(self.CardTexts(), ["10"])
+        verdict = ZelkaSearchVerdict("--check", "--in-order", "1357", "((1-3)+5)+7")
+        self.assertTrue(verdict.startswith("正解："), verdict)
+        self.assertEqual(self.Verdict(), verdict)
+
+    def test_cards_are_played_by_keyboard(self):
+        self.OpenPractice()
+        self.SetPuzzle("1357")
+        # Tab goes from the puzzle's buttons to the cards, one after another, then the operators.
+        for _ in range(4):
+            self.Keys(Keys.TAB)
+            if self.FocusedId() == "Card1":
+                break
+        self.assertEqual(self.FocusedId(), "Card1")
+        for id in ("Card2", "Card3", "Card4", "ButtonPlus"):
+            self.Keys(Keys.TAB)
+            self.assertEqual(self.FocusedId(), id)
+        for _ in range(4):
+            self.Keys(Keys.SHIFT, Keys.TAB)
+        self.assertEqual(self.FocusedId(), "Card1")
+        # The keys + - * / choose the operator; Enter and Space press the cards.
+        self.Keys(Keys.ENTER)
+        for key in ("*", "/", "-", "+"):
+            self.Keys(key)
+            self.assertEqual(self.Chosen(), ["1", SYMBOLS[key]])
+        self.Keys(Keys.TAB, Keys.TAB)
+        self.Keys(Keys.SPACE)
+        self.assertEqual(self.CardTexts(), ["6", "3", "7"])
+        self.assertEqual(self.FocusedId(), "Card1")  # on the card the join made
+        # Backspace undoes; Escape starts over.
+        self.Keys(Keys.BACKSPACE)
+        self.assertEqual((self.CardTexts(), self.Steps()), (["1", "3", "5", "7"], []))
+        for _ in range(2):
+            self.Keys(Keys.ENTER, "+", Keys.TAB, Keys.TAB, Keys.ENTER)
+        self.assertEqual(self.CardTexts(), ["13", "3"])
+        self.Keys(Keys.ESCAPE)
+        self.assertEqual((self.CardTexts(), self.Steps()), (["1", "3", "5", "7"], []))
+        self.assertTrue(self.Element("Practice").is_displayed())
+        # Played to the end by keys alone.
+        for _ in range(2):
+            self.Keys(Keys.ENTER, "+", Keys.TAB, Keys.TAB, Keys.ENTER)
+        self.Keys(Keys.ENTER, "-", Keys.TAB, Keys.ENTER)
+        self.assertEqual(self.Verdict(), ZelkaSearchVerdict("--check", "1357", "((1+5)+7)-3"))
+        self.Keys(Keys.BACKSPACE)
+        self.assertEqual(self.CardTexts(), ["13", "3"])
+        # In a box that takes text the keys are typed, and Escape goes back, the board kept.
+        self.TypeInto("PracticeAnswer", "1+3*5")
+        self.assertEqual(self.Element("PracticeAnswer").get_property("value"), "1+3*5")
+        self.assertEqual((self.CardTexts(), self.Chosen()), (["13", "3"], []))
+        self.Keys(Keys.BACKSPACE, Keys.ESCAPE)
+        self.assertEqual(self.Element("PracticeAnswer").get_property("value"), "1+3*")
+        self.assertFalse(self.Element("Practice").is_displayed())
+        self.Press(MouseButton.LEFT, "ButtonPractice")
+        self.assertEqual(self.CardTexts(), ["13", "3"])
+        # With nothing to start over, Escape goes back to the lines.
+        self.Keys(Keys.SHIFT, Keys.TAB)
+        self.assertEqual(self.FocusedId(), "ButtonStartOver")
+        self.Keys(Keys.ENTER)
+        self.assertEqual(self.CardTexts(), ["1", "3", "5", "7"])
+        self.Keys(Keys.ESCAPE)
+        self.assertFalse(self.Element("Practice").is_displayed())
+        self.assertEqual(self.FocusedId(), "ButtonPractice")
+
+    def test_new_puzzles_come_at_the_level_chosen(self):
+        def Levels(*options):
+            return {row.split("\t")[0]: row.split("\t")[4] for row in ZelkaSearch("--sets", *options)[1:]}
+        cases = [  # 順番どおり, the level chosen, zelka-search's options
+            (False, "5", []),
+            (False, "1", []),
+            (True, "4", ["--in-order"]),
+        ]
+        self.OpenPractice()
+        for in_order, level, options in cases:
+            with self.subTest(in_order=in_order, level=level):
+                self.SetMainView("10", "10", in_order)
+                levels = Levels(*options)
+                Select(self.Element("PuzzleLevel")).select_by_visible_text(level)
+                for _ in range(3):
+                    self.Press(MouseButton.LEFT, "ButtonNewPuzzle")
+                    self.assertEqual(levels[self.Puzzle()], level, self.Puzzle())
+        # The level chosen is kept for the next visit.
+        self.Reload()
+        self.assertEqual(self.Element("PuzzleLevel").get_property("value"), "4")
+
+    def test_puzzle_of_the_day_keeps_the_streak_over_the_days(self):
+        def AssertStreak(current, longest):
+            self.assertEqual((self.Text("StreakText"), self.Text("LongestStreakText")),
+                             (f"連続 {current} 日", f"最長 {longest} 日"))
+
+        def OpenDay(when):
+            self.SetClock(when)
+            self.Reload()
+            self.OpenPractice()
+            day = when[:len("2027-01-04")]
+            self.assertEqual([self.Puzzle()], ZelkaSearch("--puzzle", "--date", day))
+            self.assertEqual(self.Text("DailyDate"), day)
+
+        def Shared(by_share):
+            self.CaptureSharing(by_share)
+            self.Press(MouseButton.LEFT, "ButtonShare")
+            WebDriverWait(self.Driver, 5).until(lambda driver: driver.execute_script("return window.Shared.length"))
+            return self.Driver.execute_script("return window.Shared")
+
+        # The first day: a hint taken, the page left, then solved a minute and five seconds
+        # after the day's puzzle was first shown.
+        OpenDay("2027-01-04T09:00:00")
+        AssertStreak(0, 0)
+        self.Press(MouseButton.LEFT, "ButtonHint")
+        OpenDay("2027-01-04T09:01:05")
+        self.assertFalse(self.Element("SolveTime").is_displayed())
+        self.SolveByTyping()
+        self.assertEqual(self.Text("SolveTime"), "かかった時間1分05秒")
+        AssertStreak(1, 1)
+        self.assertEqual(Shared(by_share=True), ["テンパズル 2027-01-04 ✓ ヒント 1 連続 1 日"])
+        self.assertEqual(self.Text("ShareNotice"), "")
+        # The next day the streak goes on, solved by taps; where the browser cannot share, the
+        # text is copied.
+        OpenDay("2027-01-05T23:59:00")
+        AssertStreak(1, 1)
+        self.assertFalse(self.Element("ButtonShare").is_displayed())
+        for first, op, second in JoinsOf(self.Puzzle(), ZelkaSearch(self.Puzzle())[0].split("=")[0]):
+            self.Join(first, op, second, touch=False)
+        self.assertTrue(self.Verdict().startswith("正解："), self.Verdict())
+        self.assertEqual(self.Text("SolveTimeText"), "0秒")
+        AssertStreak(2, 2)
+        self.assertEqual(Shared(by_share=False), ["テンパズル 2027-01-05 ✓ ヒント 0 連続 2 日"])
+        self.assertEqual(self.Text("ShareNotice"), "共有しました")
+        # A day missed breaks it; the longest is kept; the day counts once, however often solved.
+        OpenDay("2027-01-07T00:00:00")
+        AssertStreak(0, 2)
+        self.SolveByTyping()
+        AssertStreak(1, 2)
+        self.Press(MouseButton.LEFT, "ButtonTodaysPuzzle")
+        self.SolveByTyping()
+        AssertStreak(1, 2)
+        record = json.loads(self.Driver.execute_script("return localStorage.getItem('ZelkaPuzzle.Streak')"))
+        day = (datetime.date(2027, 1, 7) - datetime.date(1970, 1, 1)).days
+        self.assertEqual(record, {"LastSolvedDay": day, "Current": 1, "Longest": 2, "DaysSolved": 3})
+        self.assertEqual(Shared(by_share=True), ["テンパズル 2027-01-07 ✓ ヒント 0 連続 1 日"])
+
+    def test_accessibility_check_with_cards_in_both_themes(self):
+        parts = ["ButtonTodaysPuzzle", "LabelLevel", "PuzzleLevel", "DailyCaption", "DailyDate", "Card1", "Card2",
+                 "ButtonPlus", "ButtonTimes", "ButtonUndo", "ButtonStartOver", "Steps", "StreakText",
+                 "LongestStreakText"]
+        for scheme in ("light", "dark"):
+            for size, touch in ((PHONE, True), (WIDE_DESKTOP, False)):
+                with self.subTest(scheme=scheme, size=size):
+                    self.setUp()
+                    self.Driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                                                {"features": [{"name": "prefers-color-scheme", "value": scheme}]})
+                    self.Driver.execute_script(pathlib.Path(os.environ["ZELKA_AXE"]).read_text(encoding="utf-8"))
+                    self.UseSize(size)
+                    self.OpenPractice(touch)
+                    # Mid-game on the day's puzzle: a join made, a card and an operator chosen.
+                    self.Join(0, "+", 1, touch)
+                    self.Use("Card1", touch)
+                    self.Use("ButtonTimes", touch)
+                    self.assertEqual(len(self.Chosen()), 2)
+                    self.assertEqual(self.AxeViolations(), [])
+                    self.AssertContrast("#Practice", parts)
+                    # Solved: the time it took and 共有.
+                    self.SolveByTyping()
+                    self.assertEqual(self.AxeViolations(), [])
+                    self.AssertContrast("#Practice", ["SolveTimeCaption", "SolveTimeText", "ButtonShare"])
+
+    def test_board_fits_the_narrowest_and_widest_phones(self):
+        for size in NARROW_PHONES:
+            with self.subTest(size=size):
+                self.setUp()
+                self.UseSize(size)
+                self.OpenPractice(touch=True)
+                self.SolveByTyping()
+                self.assertTrue(self.Element("ButtonShare").is_displayed())
+                self.Join(0, "-", 1, touch=True)
+                self.Tap("Card1")
+                self.AssertFitsTheScreen(size)
+                self.SetPuzzle("1158")
+                self.Join(1, "/", 2, touch=True)
+                self.Join(0, "-", 1, touch=True)
+                self.assertEqual(self.CardTexts(), ["4/5", "8"])
+                self.AssertFitsTheScreen(size)
 
 if __name__ == "__main__":
     outcome = unittest.main(verbosity=2, exit=False).result
