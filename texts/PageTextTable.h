@@ -13,6 +13,7 @@
 #include "texts/PlayTexts.h"
 #include "texts/ResultsCaption.h"
 #include "texts/WindowTexts.h"
+#include "texts/WorksheetTexts.h"
 
 namespace zelka {
 
@@ -95,6 +96,16 @@ inline constexpr std::array PageTextTable = {
     TPageText{"SolveTimeCaption", SolveTimeCaption},
     TPageText{"ShareCaption", ShareCaption},
     TPageText{"SharedText", SharedText},
+    // The 問題用紙 view.
+    TPageText{"WorksheetTitle", WorksheetTitle},
+    TPageText{"NameCaption", NameCaption},
+    TPageText{"DateCaption", DateCaption},
+    TPageText{"AnswerKeyTitle", AnswerKeyTitle},
+    TPageText{"CountCaption", CountCaption},
+    TPageText{"MixCaption", MixCaption},
+    TPageText{"NewSeedCaption", NewSeedCaption},
+    TPageText{"PrintCaption", PrintCaption},
+    TPageText{"SheetNumberCaption", SheetNumberCaption},
 };
 
 // text as a JSON string, in its quotes: '"', '\' and the control characters escaped, every

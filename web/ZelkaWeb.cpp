@@ -2,7 +2,7 @@
 // text with the caption above them, the limits of the boxes, the page's texts as one table and
 // Japanese error texts; the practice view's puzzles, answer checks, hints, goal and example, all
 // under the range and rule the page passes in; its board of cards; the puzzle of the day's
-// record and texts; digits pasted as one word.
+// record and texts; digits pasted as one word; the 問題用紙 view's sheet and its limits.
 //
 // How JavaScript and C++ meet here:
 // - A text comes back as a pointer to UTF-8 ending in a null, in a buffer that this file owns:
@@ -13,14 +13,17 @@
 //   view's answer (ZelkaPuzzleOfTheDay, ZelkaRandomPuzzle, ZelkaCheckAnswer, ZelkaHints,
 //   ZelkaGoalText, ZelkaAnswerPlaceholder, ZelkaReadDigits); the board (ZelkaBoardStart,
 //   ZelkaBoardJoin, ZelkaBoardUndo, ZelkaBoardStartOver); the day's
-//   (ZelkaStreakAfterSolving, ZelkaStreakTexts, ZelkaSolveTimeText, ZelkaShareText).
+//   (ZelkaStreakAfterSolving, ZelkaStreakTexts, ZelkaSolveTimeText, ZelkaShareText); the
+//   sheet (ZelkaWorksheet, ZelkaLevelChoiceText).
 //   ZelkaTexts's table is made once and lives as long as the page.
 // - ZelkaSearchOneSet and ZelkaSearchAllSets set the caption (ZelkaResultsCaption): they
 //   clear it first, so that after an error it is empty; ZelkaWarmUp leaves it empty.
 // - A call that answers a text answers null when the core raises an error (Guarded), and only
 //   then sets the error text (ZelkaErrorText), which the next such error replaces: the two
 //   searches, the two puzzles, the check, the hints, the placeholder, the digits read, the
-//   board's calls (a join refused says why), the streak's two and the share text.
+//   board's calls (a join refused says why), the streak's two, the share text and the sheet.
+// - ZelkaWorksheet answers the whole sheet as JSON (WorksheetJson), its texts made by the core;
+//   its range is taken as given, not clamped, so that a bound beyond its limits says so.
 // - The practice's calls take the range boxes' numbers as typed and bring them into their
 //   limits (ClampBound), and the ticket rule when inOrder is not 0, as a search does.
 // - The board lives here, as the search does: ZelkaBoardStart makes it for a puzzle, the other
@@ -53,6 +56,8 @@
 #include "play/Puzzles.h"
 #include "play/Streak.h"
 #include "texts/DailyTexts.h"
+#include "play/Worksheet.h"
+#include "texts/WorksheetTexts.h"
 
 namespace {
 
@@ -217,6 +222,34 @@ const char* StreakJson(const zelka::TStreak& streak)
                 ",\"Current\":" + std::to_string(streak.Current) + ",\"Longest\":" + std::to_string(streak.Longest) +
                 ",\"DaysSolved\":" + std::to_string(streak.DaysSolved) + "}";
     return DailyText.c_str();
+}
+
+// The last sheet or level choice, as the 問題用紙 view draws it.
+std::string WorksheetText;
+
+// {"SheetNumberText":"シート番号 1234","TaskText":"…","Puzzles":[{"Number":1,"Digits":"2345",
+// "KeyLine":"2345　レベル 1　答え 8 通り","Answers":["(2×5)÷(3－4)",…]},…]}
+const char* WorksheetJson(const zelka::TWorksheet& sheet)
+{
+    const zelka::TWorksheetSettings& settings = sheet.Settings;
+    WorksheetText = "{\"SheetNumberText\":" + zelka::JsonString(zelka::SheetNumberText(settings.Seed)) +
+                    ",\"TaskText\":" +
+                    zelka::JsonString(zelka::WorksheetTaskText(settings.Min, settings.Max, settings.Rule)) +
+                    ",\"Puzzles\":[";
+    for (std::size_t k = 0; k < sheet.Puzzles.size(); ++k) {
+        const zelka::TWorksheetPuzzle& puzzle = sheet.Puzzles[k];
+        const std::string digits = zelka::DigitsText(puzzle.Digits);
+        WorksheetText += std::string(k > 0 ? "," : "") + "{\"Number\":" + std::to_string(puzzle.Number) +
+                         ",\"Digits\":" + zelka::JsonString(digits) + ",\"KeyLine\":" +
+                         zelka::JsonString(zelka::AnswerKeyLineText(digits, puzzle.Level, puzzle.Distinct,
+                                                                    puzzle.Fraction)) +
+                         ",\"Answers\":[";
+        for (std::size_t a = 0; a < puzzle.Answers.size(); ++a)
+            WorksheetText += (a > 0 ? "," : "") + zelka::JsonString(puzzle.Answers[a]);
+        WorksheetText += "]}";
+    }
+    WorksheetText += "]}";
+    return WorksheetText.c_str();
 }
 
 }  // namespace
@@ -518,6 +551,38 @@ EMSCRIPTEN_KEEPALIVE const char* ZelkaShareText(const char* date, std::int32_t h
         DailyText = zelka::ShareText(zelka::DateText(zelka::ReadDate(date)), hints, streak);
         return DailyText.c_str();
     });
+}
+
+// The 問題用紙 view: the limits of its count and sheet number, the sheet of these settings as
+// JSON (WorksheetJson), null on an error, and the caption of a level among its choices.
+EMSCRIPTEN_KEEPALIVE std::int32_t ZelkaWorksheetCountMin()
+{
+    return zelka::WorksheetCountMin;
+}
+
+EMSCRIPTEN_KEEPALIVE std::int32_t ZelkaWorksheetCountMax()
+{
+    return zelka::WorksheetCountMax;
+}
+
+EMSCRIPTEN_KEEPALIVE std::int32_t ZelkaSheetNumberMax()
+{
+    return static_cast<std::int32_t>(zelka::SheetNumberMax);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* ZelkaWorksheet(std::int32_t count, std::int32_t level, std::uint32_t seed,
+                                                std::int32_t min, std::int32_t max, std::int32_t inOrder)
+{
+    return Guarded([&] {
+        const zelka::TWorksheetSettings settings{count, level, seed, min, max, RuleOf(inOrder)};
+        return WorksheetJson(zelka::MakeWorksheet(settings));
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE const char* ZelkaLevelChoiceText(std::int32_t level)
+{
+    WorksheetText = zelka::LevelChoiceText(level);
+    return WorksheetText.c_str();
 }
 
 }  // extern "C"

@@ -58,7 +58,7 @@ def main():
         options.add_argument(flag)
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     pictures = [DOCS / "web-desktop.png", DOCS / "web-phone.png", DOCS / "web-dark.png", DOCS / "web-practice.png",
-                DOCS / "web-cards-phone.png"]
+                DOCS / "web-cards-phone.png", DOCS / "web-worksheet.png"]
     try:
         Open(driver, 1024, 480, "light")
         Press(driver, MouseButton.RIGHT)
@@ -86,6 +86,12 @@ def main():
         # The view from its top, the cards in the middle of the screen, and no focus ring.
         driver.execute_script("document.activeElement.blur(); document.getElementById('Practice').scrollIntoView();")
         driver.save_screenshot(str(pictures[4]))
+        # The 問題用紙 view of a fixed sheet number, so that the picture changes only with the page.
+        Open(driver, 1024, 768, "light")
+        driver.find_element(By.ID, "ButtonWorksheet").click()
+        Type(driver, "WorksheetSeed", "1234")
+        driver.execute_script("document.activeElement.blur();")
+        driver.save_screenshot(str(pictures[5]))
         # Last, as the page remembers the range it sets.
         Open(driver, 390, 844, "dark")
         Type(driver, "SpinEditMin", "0")

@@ -122,6 +122,9 @@ PAGE_TEXTS = {
     "OperatorSymbolText+": "＋", "OperatorSymbolText-": "－", "OperatorSymbolText*": "×", "OperatorSymbolText/": "÷",
     "UndoCaption": "戻す", "StartOverCaption": "やり直し", "TodaysPuzzleCaption": "今日の問題",
     "SolveTimeCaption": "かかった時間", "ShareCaption": "共有", "SharedText": "共有しました",
+    "WorksheetTitle": "問題用紙", "NameCaption": "名前", "DateCaption": "日付", "AnswerKeyTitle": "答え",
+    "CountCaption": "問題の数", "MixCaption": "やさしい順にまぜる", "NewSeedCaption": "新しい番号",
+    "PrintCaption": "印刷", "SheetNumberCaption": "シート番号",
 }
 
 PAGE_SOURCE = pathlib.Path(__file__).resolve().parent / "zelka-puzzle.html"
@@ -1986,6 +1989,201 @@ class ZelkaPracticeTest(unittest.TestCase):
                 self.Join(0, "-", 1, touch=True)
                 self.assertEqual(self.CardTexts(), ["4/5", "8"])
                 self.AssertFitsTheScreen(size)
+
+
+# Sheets the 問題用紙 view is held to zelka-search on: the sheet number, the count, the level
+# (0 for the mix), the range and the ticket rule.
+WORKSHEET_CASES = [
+    (1234, 20, 0, 10, 10, False),
+    (7, 6, 3, 10, 10, False),
+    (9999, 12, 0, 1, 12, True),
+    (42, 1, 5, 10, 10, True),
+]
+
+# The panel's captions, which no printed sheet shows.
+PANEL_CAPTIONS = ["表示する範囲", "使用する４つの数字", "計算", "順番どおり", "印刷", "新しい番号", "やさしい順にまぜる"]
+
+
+def WorksheetOfTheCommand(seed, count, level, min, max, in_order):
+    arguments = ["--worksheet", "--seed", str(seed), "--count", str(count), "--min", str(min), "--max", str(max)]
+    arguments += ["--level", str(level)] if level else ["--mix"]
+    arguments += ["--in-order"] if in_order else []
+    return [json.loads(line) for line in ZelkaSearch(*arguments, "--json")]
+
+
+def KeyLineOf(puzzle):
+    """A puzzle's line in the key as the page shows it, numbered."""
+    line = f"{puzzle['number']}. {puzzle['digits']}　レベル {puzzle['level']}　答え {puzzle['distinct']} 通り"
+    return line + ("　どの答えも途中で分数を通ります" if puzzle["fraction"] else "")
+
+
+class ZelkaWorksheetTest(unittest.TestCase):
+    """The 問題用紙 view: its preview and its print held to zelka-search's sheets."""
+
+    setUpClass = ZelkaPageTest.__dict__["setUpClass"]
+    tearDownClass = ZelkaPageTest.__dict__["tearDownClass"]
+    setUp = ZelkaPageTest.setUp
+    tearDown = ZelkaPageTest.tearDown
+    ForgetBoxes = ZelkaPageTest.ForgetBoxes
+    Open = ZelkaPageTest.Open
+    WaitUntilReady = ZelkaPageTest.WaitUntilReady
+    Element = ZelkaPageTest.Element
+    FocusedId = ZelkaPageTest.FocusedId
+    Press = ZelkaPageTest.Press
+    TypeInto = ZelkaPageTest.TypeInto
+    UseSize = ZelkaPageTest.UseSize
+    AxeViolations = ZelkaPageTest.AxeViolations
+    ContrastCheck = ZelkaPageTest.ContrastCheck
+    AssertContrast = ZelkaPageTest.AssertContrast
+
+    def OpenWorksheet(self):
+        self.Press(MouseButton.LEFT, "ButtonWorksheet")
+        self.assertTrue(self.Element("Worksheet").is_displayed())
+        self.assertFalse(self.Element("Results").is_displayed())
+        self.assertEqual(self.Element("ButtonWorksheet").get_attribute("aria-pressed"), "true")
+
+    def SetSheet(self, seed, count, level, min, max, in_order):
+        Select(self.Element("WorksheetLevel")).select_by_value(str(level))
+        if self.Element("WorksheetInOrder").get_property("checked") != in_order:
+            self.Press(MouseButton.LEFT, "WorksheetInOrder")
+        for id, value in (("WorksheetSeed", seed), ("WorksheetMin", min), ("WorksheetMax", max),
+                          ("WorksheetCount", count)):
+            self.TypeInto(id, str(value))
+
+    def Preview(self):
+        """The puzzles' digits, the key's lines and each puzzle's answers, as shown."""
+        return self.Driver.execute_script(
+            "const texts = (selector) => [...document.querySelectorAll(selector)].map((e) => e.textContent);"
+            "return { digits: texts('#SheetPuzzles .digits'), keys: texts('#SheetKeyList .keyline'),"
+            "  answers: [...document.querySelectorAll('#SheetKeyList li')].map((li) =>"
+            "    [...li.querySelectorAll('.answers span')].map((e) => e.textContent)),"
+            "  number: document.getElementById('SheetNumberText').textContent };")
+
+    def ErrorShown(self):
+        error = self.Element("WorksheetError")
+        return error.text if error.is_displayed() else None
+
+    def test_view_opens_with_the_main_views_range_and_a_new_number_and_goes_back(self):
+        ZelkaPageTest.SetDigitsAndRange(self, "1357", "5", "12")
+        self.Press(MouseButton.LEFT, "CheckInOrder")
+        self.OpenWorksheet()
+        values = [self.Element(id).get_property("value") for id in ("WorksheetCount", "WorksheetMin", "WorksheetMax")]
+        self.assertEqual(values, ["20", "5", "12"])
+        self.assertTrue(self.Element("WorksheetInOrder").get_property("checked"))
+        self.assertEqual(Select(self.Element("WorksheetLevel")).first_selected_option.text, "やさしい順にまぜる")
+        seed = int(self.Element("WorksheetSeed").get_property("value"))
+        self.assertTrue(1 <= seed <= 9999)
+        self.assertEqual(self.Preview()["number"], f"シート番号 {seed}")
+        self.assertEqual(len(self.Preview()["digits"]), 20)
+        # 新しい番号 draws another (the same one twice in a row is rare enough, but allowed once).
+        numbers = set()
+        for _ in range(3):
+            self.Press(MouseButton.LEFT, "ButtonNewSeed")
+            numbers.add(self.Element("WorksheetSeed").get_property("value"))
+        self.assertGreater(len(numbers), 1)
+        self.Keys(Keys.ESCAPE)
+        self.assertFalse(self.Element("Worksheet").is_displayed())
+        self.assertTrue(self.Element("Results").is_displayed())
+        self.assertEqual(self.FocusedId(), "ButtonWorksheet")
+
+    def Keys(self, *keys):
+        self.Driver.switch_to.active_element.send_keys(*keys)
+
+    def test_preview_holds_the_commands_sheet(self):
+        self.OpenWorksheet()
+        for case in WORKSHEET_CASES:
+            with self.subTest(case=case):
+                self.SetSheet(*case)
+                self.assertIsNone(self.ErrorShown())
+                expected = WorksheetOfTheCommand(*case)
+                preview = self.Preview()
+                self.assertEqual(preview["number"], f"シート番号 {case[0]}")
+                self.assertEqual(preview["digits"], [puzzle["digits"] for puzzle in expected])
+                self.assertEqual(preview["keys"], [KeyLineOf(puzzle) for puzzle in expected])
+                self.assertEqual(preview["answers"], [puzzle["answers"] for puzzle in expected])
+
+    def PrintedPages(self):
+        """The page printed on A4 by the browser, as pdftotext reads it keeping its rows: one text
+        per page."""
+        from selenium.webdriver.common.print_page_options import PrintOptions
+        import base64
+        options = PrintOptions()
+        options.page_width, options.page_height = 21.0, 29.7
+        pdf = base64.b64decode(self.Driver.print_page(options))
+        text = subprocess.run(["pdftotext", "-layout", "-", "-"], input=pdf, capture_output=True, check=True).stdout
+        return text.decode("utf-8").split("\f")
+
+    def test_print_puts_the_puzzles_on_the_first_page_and_the_key_on_its_own(self):
+        case = WORKSHEET_CASES[0]
+        self.OpenWorksheet()
+        self.SetSheet(*case)
+        expected = WorksheetOfTheCommand(*case)
+        pages = self.PrintedPages()
+        first = pages[0]
+        squeezed = lambda text: re.sub(r"\s", "", text)
+        self.assertIn("問題用紙", first)
+        self.assertIn(f"シート番号 {case[0]}", first)
+        for caption in ("名前", "日付"):
+            self.assertIn(caption, first)
+        # Every puzzle, numbered and in order (row by row), on the first page, and no key there.
+        at = 0
+        for puzzle in expected:
+            at = squeezed(first).find(f"{puzzle['number']}.{puzzle['digits']}", at)
+            self.assertGreaterEqual(at, 0, puzzle)
+            self.assertNotIn(squeezed(KeyLineOf(puzzle)), squeezed(first))
+        for caption in PANEL_CAPTIONS:
+            self.assertNotIn(caption, first)
+        # The key from a later page on: each line and answer, in order.
+        key = squeezed("".join(pages[1:]))
+        self.assertTrue(squeezed(pages[1]).startswith("答え"), pages[1][:80])
+        at = 0
+        for puzzle in expected:
+            for text in [KeyLineOf(puzzle), *puzzle["answers"]]:
+                found = key.find(squeezed(text), at)
+                self.assertGreaterEqual(found, 0, text)
+                at = found
+
+    def test_bad_settings_show_the_cores_error_in_the_sheets_place(self):
+        self.OpenWorksheet()
+        cases = [  # the settings, the error
+            ((12, 0, 0, 10, 10, False), "問題の数 0 は 1～60 の範囲外です。"),
+            ((12, 61, 0, 10, 10, False), "問題の数 61 は 1～60 の範囲外です。"),
+            ((12, 5, 5, 10, 10, False), "レベル 5 の問題は 4 問しかなく、5 問の用紙は作れません。"),
+            ((12, 5, 5, 1, 3, False), "レベル 5 の問題は 0 問しかなく、5 問の用紙は作れません。"),
+        ]
+        for settings, error in cases:
+            with self.subTest(settings=settings):
+                self.SetSheet(*settings)
+                self.assertIn(error, self.ErrorShown())
+                self.assertFalse(self.Element("Sheet").is_displayed())
+                # Good settings bring the sheet back.
+                self.TypeInto("WorksheetCount", "4")
+                self.TypeInto("WorksheetMin", "10")
+                self.TypeInto("WorksheetMax", "10")
+                self.assertIsNone(self.ErrorShown())
+                self.assertEqual(len(self.Preview()["digits"]), 4)
+
+    def test_view_is_accessible_and_fits_in_both_themes(self):
+        self.Driver.execute_script(pathlib.Path(os.environ["ZELKA_AXE"]).read_text(encoding="utf-8"))
+        parts = ["WorksheetViewTitle", "ButtonWorksheetBack", "LabelWorksheetCount", "WorksheetCount",
+                 "WorksheetLevel", "WorksheetSeed", "ButtonNewSeed", "ButtonPrint", "SheetTitle", "SheetTask",
+                 "SheetPuzzles", "SheetKeyList"]
+        self.OpenWorksheet()
+        for scheme in ("light", "dark"):
+            self.Driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                                        {"features": [{"name": "prefers-color-scheme", "value": scheme}]})
+            for size in [DESKTOP, *NARROW_PHONES]:
+                with self.subTest(scheme=scheme, size=size):
+                    self.UseSize(size)
+                    self.TypeInto("WorksheetCount", "20")
+                    self.assertEqual(self.AxeViolations(), [])
+                    self.AssertContrast("#Worksheet", parts)
+                    wide = self.Driver.execute_script("return document.documentElement.scrollWidth")
+                    self.assertLessEqual(wide, size[0])
+                    self.TypeInto("WorksheetCount", "0")
+                    self.assertEqual(self.AxeViolations(), [])
+                    self.AssertContrast("#Worksheet", ["WorksheetError"])
+
 
 if __name__ == "__main__":
     outcome = unittest.main(verbosity=2, exit=False).result
